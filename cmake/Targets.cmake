@@ -1,0 +1,45 @@
+# The sources below the FOLDERS, without each program's main.cpp and without what matches EXCEPT.
+function(tavlora_collect result)
+  cmake_parse_arguments(ARG "" "EXCEPT" "FOLDERS" ${ARGN})
+  list(TRANSFORM ARG_FOLDERS APPEND "/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_FOLDERS})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(ARG_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX ${ARG_EXCEPT})
+  endif()
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A library of everything below its FOLDERS. Its users also get what it stands ON; what it HIDES
+# stays out of its headers.
+function(tavlora_library name)
+  cmake_parse_arguments(ARG "" "EXCEPT" "FOLDERS;ON;HIDES" ${ARGN})
+  tavlora_collect(sources FOLDERS ${ARG_FOLDERS} EXCEPT ${ARG_EXCEPT})
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_ON})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_ON} PRIVATE ${ARG_HIDES})
+endfunction()
+
+# A test program of everything below its FOLDERS. It starts the programs that it RUNS.
+function(tavlora_tests name)
+  cmake_parse_arguments(ARG "" "EXCEPT" "FOLDERS;ON;RUNS" ${ARGN})
+  tavlora_collect(sources FOLDERS ${ARG_FOLDERS} EXCEPT ${ARG_EXCEPT})
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  # Optimising assertions takes longer than running them.
+  target_compile_options(${name} PRIVATE -O0)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_ON} GTest::gmock_main)
+  if(ARG_RUNS)
+    add_dependencies(${name} ${ARG_RUNS})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES TIMEOUT 300)
+endfunction()
