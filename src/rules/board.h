@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "rules/geometry.h"
+
+namespace tavlora::rules {
+
+enum class Variant {
+  Classic,
+  Quick,   // A seat must capture before it may turn home, and finishes with its first pin.
+  Master,  // A seat must capture before it may turn home; two pins on a cell move as a pair.
+};
+
+// "Classic", "Quick" or "Master"; any other name plays by the classic rules.
+Variant VariantNamed(std::string_view name);
+
+struct SeatState {
+  bool playing = false;  // False for an empty seat and for one whose player has left.
+  std::array<PathIndex, kPinsPerSeat> pins{kYard, kYard, kYard, kYard};
+  bool captured = false;  // Has sent another seat's pin back to its yard.
+  int sixes = 0;          // Sixes in a row; the count outlives the turn.
+  int misses = 0;         // Rolls in a row without a six while every pin was in the yard.
+
+  friend bool operator==(const SeatState&, const SeatState&) = default;
+};
+
+struct PinId {
+  Seat seat = 0;
+  PinNumber pin = 0;
+
+  friend bool operator==(PinId, PinId) = default;
+};
+
+// Everything the rules know of a game. Whose turn it is belongs to whoever runs the match.
+struct Board {
+  Variant variant = Variant::Classic;
+  bool teams = false;  // Opposite seats are partners.
+  std::array<SeatState, kSeats> seats{};
+
+  PathIndex& operator[](PinId id) { return seats[id.seat].pins[id.pin]; }
+  PathIndex operator[](PinId id) const { return seats[id.seat].pins[id.pin]; }
+  friend bool operator==(const Board&, const Board&) = default;
+};
+
+// Two players sit opposite each other on seats 0 and 2; three or four fill the seats from 0.
+Board NewBoard(Variant variant, int players, bool teams);
+
+// Takes a seat and its pins out of the game.
+void Leave(Board& board, Seat seat);
+
+int CountPinsAt(const SeatState& seat, PathIndex index);
+bool AllInYard(const SeatState& seat);
+bool MayEnterHomeColumn(const Board& board, Seat seat);
+
+// The pins that pair, block and can be captured on the square at `index` of `seat`'s path, in
+// board order. There are none in the yard, on a safe cell or at home.
+std::vector<PinId> CountedPinsAt(const Board& board, Seat seat, PathIndex index);
+
+// What is wrong with a board that no game can reach; nothing for a sound one.
+std::optional<std::string_view> BrokenInvariant(const Board& board);
+
+}  // namespace tavlora::rules
