@@ -1,0 +1,27 @@
+#include "server/referee/dice.h"
+
+#include <sodium.h>
+
+#include <random>
+#include <stdexcept>
+
+namespace tavlora::server::referee {
+namespace {
+
+constexpr std::uint32_t kFaces = 6;
+
+}  // namespace
+
+Dice SecretDice() {
+  if (sodium_init() < 0) throw std::runtime_error("no source of random numbers for the dice");
+  return [] { return static_cast<int>(1 + randombytes_uniform(kFaces)); };
+}
+
+Dice SeededDice(std::uint32_t seed, std::vector<int> first) {
+  return
+      [generator = std::mt19937(seed), first = std::move(first), next = std::size_t{0}]() mutable {
+        return next < first.size() ? first[next++] : static_cast<int>(1 + generator() % kFaces);
+      };
+}
+
+}  // namespace tavlora::server::referee
