@@ -11,6 +11,8 @@
 
 namespace tavlora::server::backend {
 
+struct Services;
+
 struct Options {
   // Holds the database. Without one, nothing outlives the backend.
   std::filesystem::path data_folder;
@@ -29,6 +31,7 @@ class Backend {
  public:
   // Gives back the stakes of every match that the last run did not finish.
   static Result<std::unique_ptr<Backend>> Open(const Options& options, Time now);
+  explicit Backend(std::unique_ptr<Services> services);
   ~Backend();
 
   // Serves /api/..., /pictures/..., /ping, and the terms and privacy pages.
@@ -51,10 +54,7 @@ class Backend {
   Audit AuditLedger();
 
  private:
-  struct Parts;
-  explicit Backend(std::unique_ptr<Parts> parts);
-
-  std::unique_ptr<Parts> parts_;
+  std::unique_ptr<Services> services_;
 };
 
 // Reads only, so the folder may belong to a running server.

@@ -2,6 +2,7 @@
 
 // What goes into the backend and comes out of it. All of it is by value, so it may cross threads.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,13 @@ using Gold = std::int64_t;
 // A decimal number that fits 32 bits.
 using UserId = std::string;
 
+inline std::chrono::sys_seconds ToSeconds(Time time) {
+  return std::chrono::floor<std::chrono::seconds>(time);
+}
+
+// How the database keeps a moment.
+inline std::int64_t UnixTime(Time time) { return ToSeconds(time).time_since_epoch().count(); }
+
 // A room as the room service knows it.
 struct Table {
   // Room names are used again; this is not, for as long as the server runs.
@@ -29,6 +37,8 @@ struct Table {
   bool open = true;
   // Everybody who holds a seat, connected or not.
   std::vector<UserId> players;
+
+  bool Seats(const UserId& user) const { return std::ranges::count(players, user) > 0; }
 };
 
 // What a request may need to know of the live rooms.

@@ -1,0 +1,56 @@
+#include "server/backend/credentials.h"
+
+#include <algorithm>
+
+#include "server/backend/refusal.h"
+
+namespace tavlora::server::backend {
+namespace {
+
+// The first keeps guessing slow. The second keeps slow hashes from holding up everybody's stakes.
+constexpr int kAttemptsPerUserAndMinute = 5;
+constexpr std::size_t kAttemptsPerMinute = 60;
+
+}  // namespace
+
+std::optional<UserId> Credentials::Holder(std::string_view token) {
+  if (token.empty()) return std::nullopt;
+  return database_.Text("SELECT id FROM accounts WHERE token_hash = ?", hash_(token));
+}
+
+bool Credentials::SignedInElsewhere(const UserId& user, std::string_view device_id) {
+  return database_.Number(
+      "SELECT token_hash IS NOT NULL AND device_hash != ? FROM accounts WHERE id = ?",
+      hash_(device_id), user);
+}
+
+Session Credentials::SignIn(const UserId& user, std::string_view device_id) {
+  const Session session{user, RandomToken()};
+  database_.Run("UPDATE accounts SET token_hash = ?, device_hash = ? WHERE id = ?",
+                hash_(session.token), hash_(device_id), user);
+  return session;
+}
+
+void Credentials::SignOut(const UserId& user) {
+  database_.Run("UPDATE accounts SET token_hash = NULL WHERE id = ?", user);
+}
+
+void Credentials::ChangePassword(const UserId& user, const std::string& current,
+                                 const std::string& chosen, Time now) {
+  CountAttempt(user, now);
+  const std::string hash = *database_.Text("SELECT password_hash FROM accounts WHERE id = ?", user);
+  Require(hash.empty() ? current.empty() : PasswordMatches(hash, current),
+          "Current password is wrong");
+  database_.Run("UPDATE accounts SET password_hash = ? WHERE id = ?", HashPassword(chosen), user);
+}
+
+void Credentials::CountAttempt(const UserId& user, Time now) {
+  std::erase_if(attempts_,
+                [&](const Attempt& old) { return now - old.time >= std::chrono::minutes(1); });
+  Require(attempts_.size() < kAttemptsPerMinute &&
+              std::ranges::count(attempts_, user, &Attempt::user) < kAttemptsPerUserAndMinute,
+          "Too many attempts. Please try again in a minute");
+  attempts_.push_back({user, now});
+}
+
+}  // namespace tavlora::server::backend

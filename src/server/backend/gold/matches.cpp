@@ -1,0 +1,152 @@
+#include "server/backend/gold/matches.h"
+
+#include <algorithm>
+
+#include "core/constants/names.h"
+#include "server/backend/refusal.h"
+
+namespace tavlora::server::backend {
+namespace {
+
+constexpr char kNoStake[] = "You have no stake at this table";
+
+// Even shares; the first takes what does not divide.
+std::vector<Payout> Share(Gold gold, const std::vector<UserId>& users) {
+  std::vector<Payout> shares;
+  for (const UserId& user : users) shares.push_back({user, gold / std::ssize(users)});
+  if (!shares.empty()) shares.front().amount += gold % std::ssize(users);
+  return shares;
+}
+
+}  // namespace
+
+std::vector<UserId> Matches::TakeStakes(const Table& table, Time now) {
+  const MatchId match = FindOrBegin(table, now);
+  std::vector<UserId> short_of_gold = table.players;
+  std::erase_if(short_of_gold, [&](const UserId& user) {
+    return HasStaked(match, user) || accounts_.Get(user).gold >= table.bet;
+  });
+  if (!short_of_gold.empty()) return short_of_gold;
+  for (const UserId& user : table.players) TakeStake(table, user, now);
+  // A phone may have paid by itself and left before the start.
+  for (const UserId& user : ledger_.Stakers(match)) {
+    if (!table.Seats(user)) Book(reason::kRefund, match, user, table.bet, now);
+  }
+  return {};
+}
+
+void Matches::TakeStake(const Table& table, const UserId& user, Time now) {
+  Require(table.bet >= 0, "Invalid bet");
+  const MatchId match = FindOrBegin(table, now);
+  if (HasStaked(match, user)) return;
+  Require(ledger_.Winnings(match).empty(), "This game is over");
+  Book(reason::kStake, match, user, -table.bet, now);
+  Require(HasStaked(match, user), "This game has started without you");
+}
+
+std::vector<Payout> Matches::PayWinners(const Table& table, const std::vector<UserId>& winners,
+                                        Time now) {
+  const MatchId match = FindUnrefunded(table);
+  if (ledger_.Winnings(match).empty()) {
+    for (const Payout& share : Share(ledger_.Pot(match), winners)) Pay(match, table, share, now);
+    Close(match, now);
+  }
+  return ledger_.Winnings(match);
+}
+
+Gold Matches::Claim(const Table& table, const UserId& user, Gold asked, Time now) {
+  Require(!table.refereed, "The referee pays the winner of this table");
+  const MatchId match = FindUnrefunded(table);
+  const std::vector<Payout> paid = ledger_.Winnings(match);
+  if (std::ranges::count(paid, user, &Payout::user) == 0) {
+    const int winners = table.kind == constants::Names::GAMETYPE_TEAM_UP ? 2 : 1;
+    Require(std::ssize(paid) < winners, "This game has been paid out");
+    const Gold share = table.bet * std::ssize(ledger_.Stakers(match)) / winners;
+    Pay(match, table, {user, std::min({asked, share, ledger_.Pot(match)})}, now);
+  }
+  return Won(match, user);
+}
+
+Gold Matches::Refund(const Table& table, Time now) {
+  const std::optional<Match> match = Find(table);
+  return match && !match->closed ? Close(match->id, now) : 0;
+}
+
+Gold Matches::RefundAll(Time now) {
+  const auto read_id = [](Database::Row& row) -> MatchId { return row.getColumn(0).getInt64(); };
+  Gold refunded = 0;
+  for (const MatchId match : database_.Rows(read_id, "SELECT id FROM matches WHERE NOT closed")) {
+    refunded += Close(match, now);
+  }
+  return refunded;
+}
+
+// The table's match, unless that was called off.
+std::optional<Matches::Match> Matches::Find(const Table& table) {
+  const auto read = [](Database::Row& row) {
+    return Match{row.getColumn(0).getInt64(), row.getColumn(1).getInt() != 0};
+  };
+  const auto last = database_.Rows(
+      read,
+      "SELECT id, closed FROM matches WHERE run = ? AND table_id = ? ORDER BY id DESC LIMIT 1",
+      run_, static_cast<std::int64_t>(table.id));
+  if (last.empty() || (last[0].closed && ledger_.Winnings(last[0].id).empty())) return std::nullopt;
+  return last[0];
+}
+
+MatchId Matches::FindOrBegin(const Table& table, Time now) {
+  if (const std::optional<Match> match = Find(table)) return match->id;
+  return database_.Number(
+      "INSERT INTO matches (run, table_id, league) VALUES (?, ?, ?) RETURNING id", run_,
+      static_cast<std::int64_t>(table.id), leagues_.AtTable(table.name, now).value_or(0));
+}
+
+MatchId Matches::FindUnrefunded(const Table& table) {
+  const std::optional<Match> match = Find(table);
+  Require(match.has_value(), kNoStake);
+  return match->id;
+}
+
+bool Matches::HasStaked(MatchId match, const UserId& user) {
+  return std::ranges::count(ledger_.Stakers(match), user) > 0;
+}
+
+Gold Matches::Won(MatchId match, const UserId& user) {
+  const std::vector<Payout> paid = ledger_.Winnings(match);
+  const auto own = std::ranges::find(paid, user, &Payout::user);
+  return own == paid.end() ? 0 : own->amount;
+}
+
+void Matches::Book(const char* reason, MatchId match, const UserId& user, Gold amount, Time now) {
+  ledger_.Book({reason, std::to_string(match) + ":" + user, user, amount, match}, now);
+}
+
+void Matches::Pay(MatchId match, const Table& table, const Payout& win, Time now) {
+  Require(HasStaked(match, win.user), kNoStake);
+  leagues_.CloseEntries(now);
+  if (ledger_.Winnings(match).empty()) {
+    for (const UserId& user : ledger_.Stakers(match)) accounts_.CountMatch(user);
+  }
+  Book(reason::kWin, match, win.user, win.amount, now);
+  accounts_.CountWin(win.user, table.kind, win.amount + Prize(match, win.user, now));
+}
+
+Gold Matches::Prize(MatchId match, const UserId& winner, Time now) {
+  const LeagueId league = database_.Number("SELECT league FROM matches WHERE id = ?", match);
+  return league ? leagues_.AwardPrize(league, match, winner, now) : 0;
+}
+
+// What no winner has claimed goes back to those who won nothing.
+Gold Matches::Close(MatchId match, Time now) {
+  const Gold pot = ledger_.Pot(match);
+  const std::vector<UserId> stakers = ledger_.Stakers(match);
+  std::vector<UserId> unpaid = stakers;
+  std::erase_if(unpaid, [&](const UserId& user) { return Won(match, user) > 0; });
+  for (const Payout& share : Share(pot, unpaid.empty() ? stakers : unpaid)) {
+    if (share.amount > 0) Book(reason::kRefund, match, share.user, share.amount, now);
+  }
+  database_.Run("UPDATE matches SET closed = 1 WHERE id = ?", match);
+  return pot;
+}
+
+}  // namespace tavlora::server::backend

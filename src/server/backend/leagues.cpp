@@ -1,0 +1,87 @@
+#include "server/backend/leagues.h"
+
+#include <algorithm>
+
+#include "platform/json/date_time.h"
+
+namespace tavlora::server::backend {
+namespace {
+
+constexpr std::int64_t kMinute = 60;
+
+// The last start that is not after `now`; the first of all while none has come.
+LeagueId LatestStart(const LeagueConfig& schedule, Time now) {
+  const LeagueId first = ParseDateTime(schedule.first)->time_since_epoch().count();
+  const std::int64_t since = std::max<std::int64_t>(UnixTime(now) - first, 0);
+  return first + since - since % (schedule.everyMinutes * kMinute);
+}
+
+}  // namespace
+
+League Leagues::Current(Time now) {
+  CloseEntries(now);
+  const LeagueConfig schedule = config_.Current().league;
+  LeagueId league = LatestStart(schedule, now);
+  const bool gathering = IsGathering(league, schedule, now);
+  if (!gathering && league <= UnixTime(now)) league += schedule.everyMinutes * kMinute;
+  return {.start{std::chrono::seconds(league)},
+          .table_code = TableCode(league),
+          .prize = schedule.prize,
+          .wait_minutes = schedule.waitMinutes,
+          .players = gathering ? Listed(league) : HighestEarners()};
+}
+
+std::optional<LeagueId> Leagues::AtTable(const std::string& name, Time now) {
+  const LeagueId league = LatestStart(config_.Current().league, now);
+  if (league > UnixTime(now) || name != TableCode(league)) return std::nullopt;
+  List(league);
+  return league;
+}
+
+bool Leagues::IsListed(LeagueId league, const UserId& user) {
+  return std::ranges::count(Listed(league), user) > 0;
+}
+
+void Leagues::CloseEntries(Time now) {
+  const LeagueConfig schedule = config_.Current().league;
+  const LeagueId league = LatestStart(schedule, now);
+  if (IsGathering(league, schedule, now)) List(league);
+}
+
+Gold Leagues::AwardPrize(LeagueId league, MatchId match, const UserId& winner, Time now) {
+  const auto listed = [&](const UserId& user) { return IsListed(league, user); };
+  if (!listed(winner) || std::ranges::count_if(ledger_.Stakers(match), listed) < 2) return 0;
+  const Gold prize = config_.Current().league.prize;
+  return ledger_.Book({reason::kPrize, std::to_string(league), winner, prize, match}, now) ? prize
+                                                                                           : 0;
+}
+
+bool Leagues::IsGathering(LeagueId league, const LeagueConfig& schedule, Time now) {
+  const std::int64_t since = UnixTime(now) - league;
+  return since >= 0 && since < schedule.waitMinutes * kMinute &&
+         !ledger_.Has(reason::kPrize, std::to_string(league));
+}
+
+// Only the listed players are told it. A private table's code never holds a 9.
+std::string Leagues::TableCode(LeagueId league) const {
+  const std::string hash = hash_("league:" + std::to_string(league));
+  return std::to_string(9'000'000 + std::stoul(hash.substr(0, 8), nullptr, 16) % 1'000'000);
+}
+
+std::vector<UserId> Leagues::HighestEarners() {
+  return database_.Texts("SELECT id FROM accounts ORDER BY earned DESC, id LIMIT 4");
+}
+
+std::vector<UserId> Leagues::Listed(LeagueId league) {
+  return database_.Texts("SELECT account FROM league_players WHERE league = ? ORDER BY rowid",
+                         league);
+}
+
+void Leagues::List(LeagueId league) {
+  if (!Listed(league).empty()) return;
+  for (const UserId& user : HighestEarners()) {
+    database_.Run("INSERT INTO league_players VALUES (?, ?)", league, user);
+  }
+}
+
+}  // namespace tavlora::server::backend
