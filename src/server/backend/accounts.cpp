@@ -19,7 +19,7 @@ Account ReadAccount(Database::Row& row) {
           .country = row.getColumn("country").getString(),
           .referral_code = row.getColumn("referral_code").getString(),
           .referred = !row.getColumn("referred_by").isNull(),
-          .created{std::chrono::seconds(row.getColumn("created").getInt64())},
+          .created = FromUnixTime(row.getColumn("created").getInt64()),
           .gold = row.getColumn("gold").getInt64(),
           .earned = row.getColumn("earned").getInt64(),
           .played = row.getColumn("played").getInt(),

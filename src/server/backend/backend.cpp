@@ -20,7 +20,8 @@ SeatDetails Describe(Services& services, const UserId& user, const Table& table,
           .gold = account.gold,
           .share_code = services.team_bookings.ShareCode(user, table.name),
           .league_table = league.has_value(),
-          .listed_in_league = league && services.leagues.IsListed(*league, user)};
+          .listed_in_league = league && services.leagues.IsListed(*league, user),
+          .league_wait_minutes = services.config.Current().league.waitMinutes};
 }
 
 Audit AuditOrFault(Database& database) {

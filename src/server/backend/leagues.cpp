@@ -24,7 +24,7 @@ League Leagues::Current(Time now) {
   LeagueId league = LatestStart(schedule, now);
   const bool gathering = IsGathering(league, schedule, now);
   if (!gathering && league <= UnixTime(now)) league += schedule.everyMinutes * kMinute;
-  return {.start{std::chrono::seconds(league)},
+  return {.start = FromUnixTime(league),
           .table_code = TableCode(league),
           .prize = schedule.prize,
           .wait_minutes = schedule.waitMinutes,

@@ -55,8 +55,8 @@ std::vector<CountryData> ReadCountries() {
 std::vector<std::string> ListAvatars(const fs::path& folder) {
   std::vector<std::string> names;
   std::error_code unreadable;
-  for (const fs::path file : fs::directory_iterator(folder, unreadable)) {
-    if (file.extension() == ".svg") names.push_back(file.filename());
+  for (const fs::directory_entry& file : fs::directory_iterator(folder, unreadable)) {
+    if (file.path().extension() == ".svg") names.push_back(file.path().filename());
   }
   if (names.empty()) spdlog::warn("no avatars in {}", folder.string());
   std::ranges::sort(names);

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "platform/json/string_map.h"
+#include "server/clock.h"
 
 namespace tavlora::server::backend {
 
-using Time = std::chrono::system_clock::time_point;
 using Gold = std::int64_t;
 // A decimal number that fits 32 bits.
 using UserId = std::string;
@@ -24,6 +24,9 @@ inline std::chrono::sys_seconds ToSeconds(Time time) {
 
 // How the database keeps a moment.
 inline std::int64_t UnixTime(Time time) { return ToSeconds(time).time_since_epoch().count(); }
+inline std::chrono::sys_seconds FromUnixTime(std::int64_t seconds) {
+  return std::chrono::sys_seconds(std::chrono::seconds(seconds));
+}
 
 // A room as the room service knows it.
 struct Table {
@@ -108,6 +111,7 @@ struct SeatDetails {
   std::string share_code;
   bool league_table = false;
   bool listed_in_league = false;
+  int league_wait_minutes = 0;
 };
 
 struct Payout {

@@ -1,0 +1,110 @@
+#include "core/records/http_replies.h"
+#include "server/backend/backend_test.h"
+
+namespace tavlora::server::backend {
+namespace {
+
+using ModelJson::GetUserTotalGold;
+
+class MatchesTest : public BackendTest {
+ protected:
+  bool Deduct(const Player& player) {
+    return Post<GetUserTotalGold>(player, "game-bet-deduct", "bet=1&gameRoom=r").success == "true";
+  }
+
+  bool Claim(const Player& player, const std::string& amount) {
+    const std::string form = "gameRoom=r&winningBet=" + amount;
+    return Post<GetUserTotalGold>(player, "game-winner", form).success == "true";
+  }
+
+  std::vector<Gold> Golds() { return {GoldOf(a), GoldOf(b), GoldOf(c), GoldOf(d)}; }
+
+  Player a = Guest("a"), b = Guest("b"), c = Guest("c"), d = Guest("d");
+};
+
+TEST_F(MatchesTest, EachStakeIsTakenOnceAndThePotIsPaidOnce) {
+  Table table = Seat({.name = "r", .kind = "one_on_one", .bet = 1000}, {&a, &b, &c});
+  EXPECT_TRUE(Deduct(a));
+  EXPECT_TRUE(Deduct(c));
+  table.players.pop_back();
+  EXPECT_THAT(*backend->TakeStakes(table, now), IsEmpty());
+  EXPECT_TRUE(Deduct(b));
+  EXPECT_THAT(Golds(), ElementsAre(1500, 1500, 2500, 2500));
+  EXPECT_EQ(backend->AuditLedger().on_tables, 2000);
+
+  EXPECT_FALSE(Claim(b, "2000"));
+  EXPECT_FALSE(backend->PayWinners(table, {c.id}, now));
+  EXPECT_THAT(*backend->PayWinners(table, {a.id}, now), ElementsAre(Payout{a.id, 2000}));
+  EXPECT_THAT(*backend->PayWinners(table, {b.id}, now), ElementsAre(Payout{a.id, 2000}));
+  EXPECT_EQ(*backend->Refund(table, now), 0);
+  EXPECT_THAT(Golds(), ElementsAre(3500, 1500, 2500, 2500));
+
+  const UpdatePlayerProfile winner = Poll(a);
+  EXPECT_THAT((std::vector{winner.TotalEarning, winner.TwoPlayerWins, winner.FourPlayerWins,
+                           winner.WinRate, winner.Level, winner.League}),
+              ElementsAre("2000", "1", "0", "100%", "2", "Silver"));
+  EXPECT_EQ(Poll(b).GamePlayed, 1);
+  EXPECT_EQ(Poll(c).GamePlayed, 0);
+}
+
+TEST_F(MatchesTest, NobodyPaysUnlessAllCan) {
+  const Table first = Seat({.name = "r", .bet = 2500}, {&a, &b});
+  EXPECT_THAT(*backend->TakeStakes(first, now), IsEmpty());
+  const Table second = Seat({.name = "r", .bet = 1}, {&c, &a, &d});
+  EXPECT_THAT(*backend->TakeStakes(second, now), ElementsAre(a.id));
+  EXPECT_FALSE(Deduct(a));
+  EXPECT_FALSE(backend->TakeStakes(Seat({.bet = -100}, {&c, &d}), now));
+  EXPECT_THAT(Golds(), ElementsAre(0, 0, 2500, 2500));
+}
+
+TEST_F(MatchesTest, AMatchThatIsCalledOffOrLostIsRefundedAndTheNextOnePaidFor) {
+  const Table table = Seat({.name = "r", .bet = 100}, {&a, &b});
+  EXPECT_THAT(*backend->TakeStakes(table, now), IsEmpty());
+  EXPECT_EQ(*backend->Refund(table, now), 200);
+  EXPECT_FALSE(backend->PayWinners(table, {a.id}, now));
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(GoldOf(a), 2500);
+    EXPECT_THAT(*backend->TakeStakes(table, now), IsEmpty());
+    EXPECT_EQ(GoldOf(a), 2400);
+    Restart();
+  }
+  EXPECT_EQ(Poll(a).GamePlayed, 0);
+}
+
+TEST_F(MatchesTest, RefereedPartnersShareThePot) {
+  const Table table = Seat({.kind = "team_up", .bet = 500}, {&a, &b, &c, &d});
+  EXPECT_THAT(*backend->TakeStakes(table, now), IsEmpty());
+  EXPECT_THAT(*backend->PayWinners(table, {b.id, d.id}, now),
+              ElementsAre(Payout{b.id, 1000}, Payout{d.id, 1000}));
+  EXPECT_THAT(Golds(), ElementsAre(2000, 3000, 2000, 3000));
+}
+
+TEST_F(MatchesTest, AClaimPaysOneWhoStakedNoMoreThanTheStakes) {
+  const Table table = Seat({.name = "r", .bet = 100, .refereed = false}, {&a, &b, &c});
+  EXPECT_FALSE(Claim(a, "300"));
+  EXPECT_TRUE(Deduct(a) && Deduct(a) && Deduct(b));
+  EXPECT_FALSE(Deduct(d));
+  EXPECT_FALSE(Claim(c, "200") || Claim(d, "200") || Claim(a, "-5") || Claim(a, "all"));
+  EXPECT_TRUE(Claim(a, "1000000") && Claim(a, "1000000"));
+  EXPECT_FALSE(Claim(b, "200") || Deduct(c));
+  EXPECT_EQ(*backend->Refund(table, now), 0);
+  EXPECT_THAT(Golds(), ElementsAre(2600, 2400, 2500, 2500));
+}
+
+TEST_F(MatchesTest, PartnersClaimHalfEachAndWhatIsUnclaimedGoesBack) {
+  const Table team{.name = "r", .kind = "team_up", .bet = 300, .refereed = false};
+  Seat(team, {&a, &b, &c, &d});
+  EXPECT_TRUE(Deduct(a) && Deduct(b) && Deduct(c) && Deduct(d));
+  EXPECT_TRUE(Claim(a, "1200") && Claim(c, "1200"));
+  EXPECT_FALSE(Claim(b, "1200"));
+  EXPECT_THAT(Golds(), ElementsAre(2800, 2200, 2800, 2200));
+  EXPECT_EQ(Poll(b).GamePlayed, 1);
+
+  const Table next = Seat(team, {&a, &b, &c, &d});
+  EXPECT_TRUE(Deduct(a) && Deduct(b) && Deduct(c) && Deduct(d) && Claim(b, "1200"));
+  EXPECT_EQ(*backend->Refund(next, now), 600);
+  EXPECT_THAT(Golds(), ElementsAre(2700, 2500, 2700, 2100));
+}
+
+}  // namespace
+}  // namespace tavlora::server::backend
