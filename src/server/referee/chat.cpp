@@ -1,0 +1,36 @@
+#include "server/referee/chat.h"
+
+#include "core/constants.h"
+#include "core/records/plugin_events.h"
+
+namespace tavlora::server::referee {
+namespace {
+
+template <class Record>
+void Relay(const Player& sender, const net::EventView& event, Announcer& announcer) {
+  Result<Record> record = json::Read<Record>(event.content);
+  if (!record) return;
+  record->UserId = sender.user;
+  if constexpr (requires { record->UserName; }) record->UserName = sender.details->name;
+  if constexpr (requires { record->Emoji; }) record->Emoji = {};
+  announcer.TellAll(event.code, *record, sender.actor);
+}
+
+}  // namespace
+
+bool IsChat(net::EventCode code) {
+  return code >= Constants::SEND_MESSAGE_EVENT && code <= Constants::SEND_EMOJI_MESSAGE_EVENT;
+}
+
+void RelayChat(const Player& sender, const net::EventView& event, Announcer& announcer) {
+  switch (event.code) {
+    case Constants::SEND_MESSAGE_EVENT:
+      return Relay<ModelSocialProfile::TextChatSendModel>(sender, event, announcer);
+    case Constants::SEND_TEXT_MESSAGE_EVENT:
+      return Relay<ModelSocialProfile::MessageSendModel>(sender, event, announcer);
+    case Constants::SEND_EMOJI_MESSAGE_EVENT:
+      return Relay<ModelSocialProfile::EmojiSendModel>(sender, event, announcer);
+  }
+}
+
+}  // namespace tavlora::server::referee

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "rules/rules.h"
+#include "server/referee/announcer.h"
+#include "server/referee/dice.h"
+#include "server/referee/turn.h"
+
+namespace tavlora::server::referee {
+
+// A match from its first turn until somebody has won. It keeps the only board that counts.
+class Match {
+ public:
+  // Gives the first turn.
+  Match(const Terms& terms, Roster& roster, Announcer& announcer, Dice dice, Time now);
+
+  void Hear(Player& sender, const net::EventView& event, Time now);
+  Time Deadline() const { return turn_.deadline; }
+  void TimeOut(Time now);
+
+  // Brings a returning phone up to date.
+  void Resynchronise(Player& player, Time now);
+  void Eject(Player& player, Time now);
+
+  bool IsDecided() const { return turn_.step == Step::Decided; }
+  std::vector<UserId> Winners();
+
+ private:
+  void HearMover(Player& mover, const net::EventView& event, Time now);
+  void Roll(const Player& mover, Time now);
+  void Pick(const Player& mover, std::string_view content, Time now);
+  void AwaitReport(Time now);
+  void EndTurn(Time now);
+  void GiveTurn(rules::Seat seat, Time now);
+  void MissTurn(Time now);
+  void GoToBackground(Player& player, Time now);
+  void TakeOffBoard(rules::Seat seat);
+
+  Roster& roster_;
+  Announcer& announcer_;
+  Dice dice_;
+  rules::Board board_;
+  Turn turn_;
+};
+
+}  // namespace tavlora::server::referee

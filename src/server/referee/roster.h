@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <ranges>
+#include <vector>
+
+#include "rules/geometry.h"
+#include "server/clock.h"
+#include "server/referee/treasury.h"
+
+namespace tavlora::server::referee {
+
+enum class Standing {
+  Arriving,  // In the room, without a seat yet.
+  Seated,
+  Out,  // Has left the room. Stays on the list of a match that has begun.
+};
+
+struct Player {
+  int actor = 0;
+  UserId user;
+  Time arrived;
+  Standing standing = Standing::Arriving;
+  std::optional<SeatDetails> details;  // Known for everybody who has been seated.
+  bool listening = false;              // The phone shows the game scene.
+  rules::Seat position = 0;
+  int absences = 0;
+  bool in_background = false;
+};
+
+// The players of one table, in the order of their arrival.
+class Roster {
+ public:
+  void Add(Player player) { players_.push_back(std::move(player)); }
+  void ForgetLeavers();
+
+  // Null for a stranger and for a player who is out.
+  Player* Find(int actor);
+  // Somebody must have been given that position.
+  Player& At(rules::Seat position);
+
+  auto With(Standing standing) {
+    return players_ | std::views::filter([=](const Player& p) { return p.standing == standing; });
+  }
+  // Those who have a seat, or had one.
+  auto Listed() {
+    return players_ |
+           std::views::filter([](const Player& p) { return p.standing != Standing::Arriving; });
+  }
+  int Count(Standing standing) const;
+
+  // Two players face each other, and so do partners.
+  void AssignPositions(bool teams);
+
+ private:
+  std::vector<Player> players_;
+};
+
+}  // namespace tavlora::server::referee

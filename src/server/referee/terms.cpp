@@ -1,0 +1,38 @@
+#include "server/referee/terms.h"
+
+#include <limits>
+
+#include "core/constants.h"
+#include "core/records/room_properties.h"
+#include "platform/json/decimal.h"
+#include "platform/json/json.h"
+
+namespace tavlora::server::referee {
+namespace {
+
+// The phones count the pot in an int.
+constexpr int kHighestBet = std::numeric_limits<int>::max() / rules::kSeats;
+
+std::optional<TableKind> KindOf(std::string_view lobby, int seats) {
+  if (lobby == Constants::GAMETYPE_1_ON_1 && seats == 2) return TableKind::Random;
+  if (lobby == Constants::GAMETYPE_4_PLAYER && seats == rules::kSeats) return TableKind::Random;
+  if (lobby == Constants::GAMETYPE_TEAM_UP && seats == rules::kSeats) return TableKind::Team;
+  if (lobby == Constants::GAMETYPE_PRIVATE_TABLE && seats >= 2 && seats <= rules::kSeats) {
+    return TableKind::Private;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Terms> ReadTerms(const net::RoomInfo& room) {
+  const auto table =
+      json::Read<ModelJson::RoomProperties>(room.properties.Get(Constants::ROOM_PROPERTIES));
+  if (!table) return std::nullopt;
+  const std::optional<TableKind> kind = KindOf(table->LobbyName, room.max_players);
+  const std::optional<int> bet = ParseDecimal(table->BetAmount);
+  if (!kind || !bet || *bet < 0 || *bet > kHighestBet) return std::nullopt;
+  return Terms{*kind, rules::VariantNamed(table->GameMode), room.max_players, *bet};
+}
+
+}  // namespace tavlora::server::referee

@@ -1,0 +1,82 @@
+#include "server/referee/turn_records.h"
+
+#include <algorithm>
+
+#include "server/referee/announcer.h"
+#include "server/referee/limits.h"
+
+namespace tavlora::server::referee {
+
+using namespace ModelSocialProfile;
+
+namespace {
+
+constexpr int kTurnSeconds = kTurnTime.count();
+
+std::vector<PinIndex> PinsOf(const rules::SeatState& seat) {
+  std::vector<PinIndex> pins;
+  for (rules::PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
+    pins.push_back({pin, seat.pins[pin]});
+  }
+  return pins;
+}
+
+}  // namespace
+
+TurnModel NewTurn(const rules::Board& board, Roster& roster, rules::Seat seat) {
+  const Player& mover = roster.At(seat);
+  return {.UserId = mover.user,
+          .Color = ColourAt(seat),
+          .Pos = seat,
+          .Remainingtime = kTurnSeconds,
+          .TotalActiontime = kTurnSeconds,
+          .BgCount = mover.absences,
+          .IsOpponentPinBite = board.seats[seat].captured,
+          .PartnerUserId = board.teams ? roster.At(rules::Partner(seat)).user : json::Text()};
+}
+
+// A returning phone has lost the roll that it still has to play, so it gets the die again.
+BgCountModel RunningTurn(const rules::Board& board, const Player& mover, const Turn& turn,
+                         Time now) {
+  const auto remaining = std::chrono::ceil<std::chrono::seconds>(turn.deadline - now);
+  return {.BgCount = mover.absences,
+          .Remainingtime = std::max(0, static_cast<int>(remaining.count())),
+          .Pos = turn.seat,
+          .Color = ColourAt(turn.seat),
+          .UserId = mover.user,
+          .TotalActiontime = kTurnSeconds,
+          .IsDiceEnable = turn.step != Step::Report,
+          .IsOpponentPinBite = board.seats[turn.seat].captured};
+}
+
+PinSelectModel ChosenMove(const Player& mover, const rules::Move& move,
+                          const rules::Outcome& outcome) {
+  std::vector<PinStartAndEndPositions> pins;
+  for (const rules::PinNumber pin : move.pins) pins.push_back({std::to_string(pin)});
+  return {.UserId = mover.user,
+          .Dice_Number = move.die,
+          .IsMove = true,
+          .IsRepeatMyTurn = outcome.extra_turn,
+          .PosFrom = std::to_string(move.from),
+          .PosTo = std::to_string(move.to()),
+          .PinStartEndPos = std::move(pins)};
+}
+
+PinMoveDoneModel FinishedMove(const rules::Board& board, const Player& mover, const Turn& turn) {
+  return {.PinIndexes = PinsOf(board.seats[turn.seat]),
+          .UserId = mover.user,
+          .Dice_Number = turn.die,
+          .IsRepeatMyTurn = turn.outcome.extra_turn};
+}
+
+// Players who are out are not listed: a phone that reads of one goes back to the menu.
+std::vector<UpdatedPlayerPosition> AllPins(const rules::Board& board, Roster& roster) {
+  std::vector<UpdatedPlayerPosition> all;
+  for (const Player& player : roster.With(Standing::Seated)) {
+    all.push_back(
+        {player.user, PinsOf(board.seats[player.position]), player.absences, player.in_background});
+  }
+  return all;
+}
+
+}  // namespace tavlora::server::referee
