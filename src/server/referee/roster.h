@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <ranges>
+#include <span>
 #include <vector>
 
 #include "rules/geometry.h"
@@ -39,6 +40,7 @@ class Roster {
   // Somebody must have been given that position.
   Player& At(rules::Seat position);
 
+  std::span<Player> All() { return players_; }
   auto With(Standing standing) {
     return players_ | std::views::filter([=](const Player& p) { return p.standing == standing; });
   }

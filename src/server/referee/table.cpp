@@ -1,9 +1,9 @@
 #include "server/referee/table.h"
 
 #include "core/constants.h"
+#include "core/records/plugin_events.h"
 #include "server/referee/chat.h"
 #include "server/referee/limits.h"
-#include "server/referee/turn_records.h"
 
 namespace tavlora::server::referee {
 namespace {
