@@ -32,7 +32,8 @@ TurnModel NewTurn(const rules::Board& board, Roster& roster, rules::Seat seat) {
           .TotalActiontime = kTurnSeconds,
           .BgCount = mover.absences,
           .IsOpponentPinBite = board.seats[seat].captured,
-          .PartnerUserId = board.teams ? roster.At(rules::Partner(seat)).user : json::Text()};
+          .PartnerUserId =
+              board.teams ? json::Text(roster.At(rules::Partner(seat)).user) : json::Text()};
 }
 
 // A returning phone has lost the roll that it still has to play, so it gets the die again.
