@@ -63,11 +63,18 @@ std::vector<std::string> ListAvatars(const fs::path& folder) {
   return names;
 }
 
+// A flag that relies on clip paths, which the phones cannot draw, has a stand-in among our own.
+fs::path FlagFile(const fs::path& own_pictures, const fs::path& name) {
+  const fs::path own = own_pictures / "flags" / name;
+  std::error_code unreadable;
+  return fs::exists(own, unreadable) ? own : kFlagFolder / name;
+}
+
 }  // namespace
 
 Pictures::Pictures(const fs::path& assets_folder)
-    : avatar_folder_(assets_folder / "pictures" / "avatars"),
-      avatars_(ListAvatars(avatar_folder_)),
+    : folder_(assets_folder / "pictures"),
+      avatars_(ListAvatars(folder_ / "avatars")),
       countries_(ReadCountries()) {}
 
 std::string Pictures::RandomAvatar() const {
@@ -97,9 +104,10 @@ CountryData Pictures::CountryOf(const Account& account) const {
 }
 
 std::optional<fs::path> Pictures::FileAt(std::string_view address) const {
-  if (const auto avatar = FindAvatar(address)) return avatar_folder_ / *avatar;
+  if (const auto avatar = FindAvatar(address)) return folder_ / "avatars" / *avatar;
   for (const CountryData& country : countries_) {
-    if (country.CountryFlag.str() == address) return kFlagFolder / fs::path(address).filename();
+    if (country.CountryFlag.str() == address)
+      return FlagFile(folder_, fs::path(address).filename());
   }
   return std::nullopt;
 }

@@ -34,7 +34,7 @@ class Pictures {
   std::optional<std::filesystem::path> FileAt(std::string_view address) const;
 
  private:
-  std::filesystem::path avatar_folder_;
+  std::filesystem::path folder_;
   std::vector<std::string> avatars_;
   std::vector<ModelJson::CountryData> countries_;
 };
