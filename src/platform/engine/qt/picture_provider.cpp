@@ -1,0 +1,116 @@
+#include "platform/engine/qt/picture_provider.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/picture.h"
+#include "platform/engine/qt/item_access.h"
+
+namespace tavlora {
+namespace {
+
+constexpr int kLongestSide = 4096;
+
+// By name, which is made from the bytes.
+std::map<std::string, std::weak_ptr<const std::string>> downloads;
+
+std::filesystem::path FileOf(std::string_view name) {
+  return Engine::Assets() / "pictures" / (std::string(name) + ".svg");
+}
+
+QByteArray BytesOf(const std::string& name) {
+  if (const auto download = downloads.find(name); download != downloads.end()) {
+    const auto bytes = download->second.lock();
+    return bytes ? QByteArray::fromStdString(*bytes) : QByteArray();
+  }
+  QFile file(FileOf(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool IsSvg(const QByteArray& bytes) { return bytes.left(1024).contains("<svg"); }
+
+QSize Fitted(QSize natural, QSize wanted) {
+  return wanted.isEmpty() ? natural : natural.scaled(wanted, Qt::KeepAspectRatio);
+}
+
+QImage DrawSvg(const QByteArray& bytes, QSize wanted) {
+  QSvgRenderer svg(bytes);
+  if (!svg.isValid()) return {};
+  const QSize size = Fitted(svg.viewBox().size(), wanted);
+  QImage image(size.boundedTo({kLongestSide, kLongestSide}).expandedTo({1, 1}),
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  svg.render(&painter);
+  return image;
+}
+
+QImage ReadBitmap(QByteArray bytes, QSize wanted) {
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer);
+  if (reader.format() != "png" && reader.format() != "jpeg") return {};
+  const QSize natural = reader.size();
+  if (natural.isEmpty() || std::max(natural.width(), natural.height()) > kLongestSide) return {};
+  reader.setScaledSize(Fitted(natural, wanted).expandedTo({1, 1}));
+  return reader.read();
+}
+
+QImage Draw(const QByteArray& bytes, QSize wanted) {
+  return IsSvg(bytes) ? DrawSvg(bytes, wanted) : ReadBitmap(bytes, wanted);
+}
+
+class PictureProvider : public QQuickImageProvider {
+ public:
+  PictureProvider() : QQuickImageProvider(Image) {}
+
+  QImage requestImage(const QString& address, QSize* size, const QSize& wanted) override {
+    const QString colour = address.section('?', 1);
+    QByteArray bytes = BytesOf(address.section('?', 0, 0).toStdString());
+    if (!colour.isEmpty()) bytes.replace("\"#fff\"", "\"#" + colour.toLatin1() + "\"");
+    const QImage image = Draw(bytes, wanted);
+    if (size) *size = image.size();
+    return image;
+  }
+};
+
+}  // namespace
+
+Picture Picture::Resource(std::string_view name) {
+  const auto is_plain = [](unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '-' || c == '/';
+  };
+  std::error_code unreadable;
+  Picture picture;
+  if (!name.starts_with('/') && std::ranges::all_of(name, is_plain) &&
+      std::filesystem::is_regular_file(FileOf(name), unreadable)) {
+    picture.name_ = name;
+  }
+  return picture;
+}
+
+std::optional<Picture> Picture::Decode(std::string bytes) {
+  const QByteArray data = QByteArray::fromStdString(bytes);
+  if (Draw(data, {8, 8}).isNull()) return std::nullopt;
+
+  std::erase_if(downloads, [](const auto& download) { return download.second.expired(); });
+  Picture picture;
+  picture.name_ = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().toStdString();
+  picture.bytes_ = downloads[picture.name_].lock();
+  if (!picture.bytes_) picture.bytes_ = std::make_shared<const std::string>(std::move(bytes));
+  downloads[picture.name_] = picture.bytes_;
+  return picture;
+}
+
+std::unique_ptr<QQuickImageProvider> MakePictureProvider() {
+  return std::make_unique<PictureProvider>();
+}
+
+}  // namespace tavlora

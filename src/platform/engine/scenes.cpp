@@ -1,0 +1,48 @@
+#include "platform/engine/scenes.h"
+
+#include <map>
+
+#include "platform/engine/lifecycle.h"
+#include "platform/engine/qt/stage.h"
+
+namespace tavlora {
+namespace {
+
+std::map<std::string, Scenes::Wiring> wirings;
+std::string current;
+std::string requested;
+Object canvas;
+
+}  // namespace
+
+void Scenes::Register(const std::string& name, Wiring wiring) { wirings[name] = std::move(wiring); }
+
+void Scenes::Load(const std::string& name) {
+  if (!wirings.contains(name)) throw SceneError("there is no scene \"" + name + "\"");
+  requested = name;
+}
+
+void Scenes::Prepare(const std::string& name) { Stage::Get().Precompile(name); }
+const std::string& Scenes::Current() { return current; }
+Object Scenes::Canvas() { return canvas; }
+Object Scenes::Lasting() { return Stage::Get().Layer("LastingLayer"); }
+Object Scenes::Sheets() { return Stage::Get().Layer("SheetLayer"); }
+
+void Scenes::LoadRequested() {
+  if (requested.empty()) return;
+  const std::string name = std::exchange(requested, {});
+  canvas.Destroy();
+  // The old scene goes first, so that the new one can reuse its memory.
+  Stage::Get().DeleteDestroyed();
+  current = name;
+  canvas = Stage::Get().Layer("SceneLayer").Instantiate(name);
+  Lifecycle::WakeTogether([] { wirings.at(current)(canvas); });
+}
+
+void Scenes::Reset() {
+  wirings.clear();
+  current.clear();
+  requested.clear();
+}
+
+}  // namespace tavlora
