@@ -1,0 +1,6 @@
+import QtQuick
+import widgets
+
+Scene {
+    Logo { y: 120 }
+}

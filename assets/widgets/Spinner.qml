@@ -1,0 +1,7 @@
+import QtQuick
+
+Picture {
+    width: 88
+    height: width
+    picture: "spinner"
+}
