@@ -1,0 +1,33 @@
+#include "core/game_sound_manger.h"
+
+#include "core/constants.h"
+#include "core/preferences.h"
+#include "platform/device/device.h"
+#include "platform/engine/input.h"
+#include "platform/engine/scenes.h"
+
+namespace tavlora {
+
+void GameSoundManger::Awake() {
+  if (_instance) return object().Destroy();
+  _instance = this;
+  Input::ButtonTapped.Connect(*this, [this] { PlayButtonClick(); });
+}
+
+void GameSoundManger::Start() {
+  instance = this;
+  Update();
+  SoundBgMusic.Play();
+}
+
+void GameSoundManger::Update() {
+  Device::KeepScreenAwake();
+  const double volume = Preferences::IsOn(Constants::SOUND_ON) ? 1 : 0;
+  for (AudioSource* effect : {&SoundButtonClick, &SoundGameStart, &WinnerScreen, &PinMove,
+                              &DiceRoll, &StopPoint, &WinBox, &BiteSound, &Got6OnDice, &Notice}) {
+    effect->SetVolume(volume);
+  }
+  SoundBgMusic.SetVolume(Scenes::Current() == Constants::Scene_GamePlayScene ? 0 : volume);
+}
+
+}  // namespace tavlora

@@ -1,0 +1,107 @@
+#include "core/preferences.h"
+
+#include "core/constants.h"
+#include "platform/device/device.h"
+#include "platform/engine/clock.h"
+#include "platform/json/decimal.h"
+#include "platform/json/json.h"
+
+namespace tavlora {
+namespace {
+
+using UserProfile = Preferences::UserProfile;
+
+// A code is redeemed once, whatever an older copy of the same account's profile says.
+bool HasRedeemedCode(const UserProfile& profile) {
+  const bool same_account = Preferences::GetUserId() == profile.userId.str();
+  return profile.isReffered == "true" || profile.isReffered == "True" ||
+         (same_account && SettingsStore::GetString(Constants::IS_REFERED) == "true");
+}
+
+// What the seats, the editors and the invitation read without the profile.
+void StoreSingleValues(const UserProfile& profile) {
+  SettingsStore::SetString(Constants::IS_REFERED, HasRedeemedCode(profile) ? "true" : "false");
+  SettingsStore::SetString(Constants::USER_NAME, profile.userName);
+  SettingsStore::SetString(Constants::PHOTO, profile.photo);
+  SettingsStore::SetString(Constants::COUNTRY_FLAG, profile.countryFlag);
+  SettingsStore::SetString(Constants::COUNTRY_NAME, profile.countryName);
+  SettingsStore::SetString(Constants::COUNRTY_ID, profile.countryId);
+  SettingsStore::SetString(Constants::REFFERCODE, profile.refferCode);
+}
+
+}  // namespace
+
+UserProfile Preferences::NewProfile() {
+  return {.registerType = Constants::User_Type,
+          .deviceId = Device::UniqueId(),
+          .deviceType = Device::kPlatformName,
+          .createDate = Clock::LocalDate("%Y/%m/%d %H:%M:%S"),
+          .devicetoken = GetDeviceToken(),
+          .latitude = SettingsStore::GetString(Constants::KEY_LATITUDE),
+          .longitude = SettingsStore::GetString(Constants::KEY_LONGITUDE)};
+}
+
+std::optional<UserProfile> Preferences::GetProfile() {
+  auto profile = json::Read(SettingsStore::GetString(Constants::USER_PROFILE), NewProfile());
+  if (!profile) return std::nullopt;
+  return std::move(*profile);
+}
+
+UserProfile Preferences::GetProfileOrGuest() {
+  auto profile = GetProfile();
+  return profile ? std::move(*profile) : NewProfile();
+}
+
+std::string Preferences::GetUserId() { return GetProfileOrGuest().userId; }
+
+void Preferences::SetUserProfile(UserProfile userProfile) {
+  userProfile.Password = "";
+  // The device id opens a guest's account, and this text is shown to the whole room.
+  if (userProfile.deviceId == Device::UniqueId()) userProfile.deviceId = "";
+  StoreSingleValues(userProfile);
+  const std::string text = json::Write(userProfile);
+  SettingsStore::SetString(Constants::USER_PROFILE, text);
+  ProfileStored.Emit(text);
+}
+
+void Preferences::SetUpdateUserProfile(
+    const ModelSocialProfile::UpdatePlayerProfile& UpdateUserProfile) {
+  const auto& poll = UpdateUserProfile;
+  const auto gold = ParseDecimal<std::int64_t>(poll.CurrentGold);
+  const auto earning = ParseDecimal<std::int64_t>(poll.TotalEarning);
+  std::optional<UserProfile> profile = GetProfile();
+  if (!profile || !gold || !earning) return;
+
+  profile->currentGold = *gold;
+  profile->totalEarning = *earning;
+  profile->OnlinePlayers = poll.OnlinePlayers;
+  profile->OnlineTables = poll.OnlineTables;
+  profile->userName = poll.UserName;
+  profile->playerId = poll.PlayerId;
+  profile->player2Win = poll.TwoPlayerWins;
+  profile->player4Win = poll.FourPlayerWins;
+  profile->gamePlayed = std::to_string(poll.GamePlayed);
+  profile->WinRate = poll.WinRate;
+  profile->PrivateTableWin = poll.PrivateTableWin;
+  SetUserProfile(std::move(*profile));
+  ProfileMerged.Emit();
+}
+
+void Preferences::SetTurn(std::string_view Turn) {
+  SettingsStore::SetString(Constants::KEY_PLAYER_TURN, Turn);
+}
+
+std::string Preferences::GetPlayerTurn() {
+  return SettingsStore::GetString(Constants::KEY_PLAYER_TURN);
+}
+
+std::string Preferences::GetDeviceToken() {
+  return SettingsStore::GetString(Constants::KEY_DIVICE_TOKEN);
+}
+
+bool Preferences::IsOn(std::string_view key) { return SettingsStore::GetInt(key) == 0; }
+void Preferences::SetSwitch(std::string_view key, bool on) {
+  SettingsStore::SetInt(key, on ? 0 : 1);
+}
+
+}  // namespace tavlora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/records/profile.h"
+#include "platform/engine/signal.h"
+
+namespace tavlora {
+
+// The stored profile, the stored turn and the switches, over the settings store.
+class Preferences {
+ public:
+  using UserProfile = ModelSocialProfile::UserProfile;
+
+  // A guest of this device, made now.
+  static UserProfile NewProfile();
+  // None when nothing readable is stored.
+  static std::optional<UserProfile> GetProfile();
+  static UserProfile GetProfileOrGuest();
+  // Empty without a profile.
+  static std::string GetUserId();
+  static void SetUserProfile(UserProfile userProfile);
+  // Merges a profile poll. One whose totals are no numbers changes nothing.
+  static void SetUpdateUserProfile(
+      const ModelSocialProfile::UpdatePlayerProfile& UpdateUserProfile);
+
+  static void SetTurn(std::string_view Turn);
+  static std::string GetPlayerTurn();
+  static std::string GetDeviceToken();
+
+  // A switch is stored as 0, or not at all, while it is on.
+  static bool IsOn(std::string_view key);
+  static void SetSwitch(std::string_view key, bool on);
+
+  // With the profile's JSON, which is also published to the room.
+  static inline Signal<const std::string&> ProfileStored;
+  static inline Signal<> ProfileMerged;
+};
+
+}  // namespace tavlora
