@@ -1,0 +1,26 @@
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+#include "app/game.h"
+
+namespace {
+
+bool HasDisplay() {
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  using namespace tavlora;
+  const auto parsed = ParseOptions(Program::kGame, argc, argv);
+  if (const int* exit_code = std::get_if<int>(&parsed)) return *exit_code;
+  if (!HasDisplay()) throw std::runtime_error("there is no display to show the game on");
+
+  Game game(std::get<Options>(parsed), Engine::Display::kWindow);
+  game.engine().RunUntilQuit();
+} catch (const std::exception& error) {
+  std::cerr << "tavlora: " << error.what() << '\n';
+  return 1;
+}

@@ -1,0 +1,79 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <QRegularExpression>
+#include <QUrl>
+#include <iostream>
+
+#include "platform/device/device.h"
+
+namespace tavlora {
+namespace {
+
+// A check answers with its complaint, or with nothing.
+std::string CheckWebAddress(const std::string& text) {
+  const QUrl url(QString::fromStdString(text), QUrl::StrictMode);
+  const bool web = url.scheme() == "http" || url.scheme() == "https";
+  if (url.isValid() && web && !url.host().isEmpty()) return "";
+  return "\"" + text + "\" is not an address that starts with http:// or https://";
+}
+
+std::string CheckProfileName(const std::string& text) {
+  const QRegularExpression plain(QRegularExpression::anchoredPattern("[A-Za-z0-9_-]{1,32}"));
+  if (plain.match(QString::fromStdString(text)).hasMatch()) return "";
+  return "a name is 1 to 32 letters, digits, '-' or '_'";
+}
+
+std::string CheckNotEmpty(const std::string& text) { return text.empty() ? "it is empty" : ""; }
+
+void Describe(CLI::App& parser, Options& options, std::string& profile) {
+  parser
+      .add_option("--server", options.server,
+                  std::string("The server to play on. Without one: ") +
+                      BuildSettings::kDefaultServer + ", started if need be")
+      ->type_name("URL")
+      ->check(CheckWebAddress);
+  parser.add_option("--data", options.data, "The folder for the account, settings and pictures")
+      ->type_name("DIR")
+      ->default_str(options.data.string())
+      ->check(CheckNotEmpty);
+  parser.add_option("--profile", profile, "Another player on this machine, with an own account")
+      ->type_name("NAME")
+      ->check(CheckProfileName);
+  parser.add_option("--store-link", options.store_link, "The page for inviting and rating")
+      ->type_name("URL")
+      ->capture_default_str()
+      ->check(CheckWebAddress);
+  parser
+      .add_option("--social-picture-host", options.social_picture_host,
+                  "Where the social login keeps its pictures")
+      ->type_name("HOST")
+      ->capture_default_str();
+}
+
+}  // namespace
+
+std::variant<Options, int> ParseOptions(Program program, int argc, const char* const* argv) {
+  Options options{.data = Device::DefaultDataFolder()};
+  std::string profile;
+  const bool drive = program == Program::kDrive;
+  CLI::App parser(drive ? "Tavlora off screen, driven by one command a line."
+                        : "Tavlora, a Ludo game for one phone or many.",
+                  drive ? "tavlora-drive" : "tavlora");
+  Describe(parser, options, profile);
+  if (drive) parser.add_option("--seed", options.seed, "Makes the dice repeatable")->type_name("N");
+
+  try {
+    parser.parse(argc, argv);
+  } catch (const CLI::Success& help) {
+    return parser.exit(help);
+  } catch (const CLI::ParseError& error) {
+    std::cerr << parser.get_name() << ": " << error.what() << '\n';
+    return 2;
+  }
+  while (options.server && options.server->ends_with('/')) options.server->pop_back();
+  if (!profile.empty()) options.data = options.data / "profiles" / profile;
+  return options;
+}
+
+}  // namespace tavlora

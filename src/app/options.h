@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "core/build_settings.h"
+
+namespace tavlora {
+
+struct Options {
+  // None: the default one, which the game starts itself when it does not answer.
+  std::optional<std::string> server;
+  std::filesystem::path data;
+  std::string store_link = BuildSettings::StoreLink;
+  std::string social_picture_host = BuildSettings::SocialPictureHost;
+  std::optional<std::uint64_t> seed;
+};
+
+enum class Program { kGame, kDrive };
+
+// The options, or the code to exit with once the help or one line of complaint has been printed.
+std::variant<Options, int> ParseOptions(Program program, int argc, const char* const* argv);
+
+}  // namespace tavlora

@@ -1,0 +1,7 @@
+#include "app/wiring.h"
+
+namespace tavlora {
+
+void WireLogin(const Object&) {}
+
+}  // namespace tavlora

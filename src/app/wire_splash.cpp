@@ -1,0 +1,7 @@
+#include "app/wiring.h"
+
+namespace tavlora {
+
+void WireSplash(const Object&) {}
+
+}  // namespace tavlora
