@@ -25,8 +25,12 @@ int CountPinsAt(const SeatState& seat, PathIndex index) {
 
 bool AllInYard(const SeatState& seat) { return CountPinsAt(seat, kYard) == kPinsPerSeat; }
 
+bool MayEnterHomeColumn(Variant variant, bool captured) {
+  return variant == Variant::Classic || captured;
+}
+
 bool MayEnterHomeColumn(const Board& board, Seat seat) {
-  return board.variant == Variant::Classic || board.seats[seat].captured;
+  return MayEnterHomeColumn(board.variant, board.seats[seat].captured);
 }
 
 std::vector<PinId> CountedPinsAt(const Board& board, Seat seat, PathIndex index) {

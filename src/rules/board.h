@@ -54,6 +54,7 @@ void Leave(Board& board, Seat seat);
 
 int CountPinsAt(const SeatState& seat, PathIndex index);
 bool AllInYard(const SeatState& seat);
+bool MayEnterHomeColumn(Variant variant, bool captured);
 bool MayEnterHomeColumn(const Board& board, Seat seat);
 
 // The pins that pair, block and can be captured on the square at `index` of `seat`'s path, in

@@ -1,0 +1,34 @@
+import QtQuick
+import widgets
+import "cube.js" as Cube
+
+// A seat's die: a real cube, of which three faces show at most. Its position is its centre.
+Item {
+    visible: false
+
+    Burst { objectName: "ParticlesOnSix"; reach: 96; count: 20; colors: [Theme.yellow, Theme.white, Theme.goldLight] }
+    SeatItem {
+        id: body
+
+        readonly property string tag: "Dice"
+        readonly property int edge: 58
+        property vector3d eulerAngles
+        readonly property matrix4x4 orientation: Cube.orientation(eulerAngles)
+
+        objectName: "Dice"
+        anchors.centerIn: parent
+        width: 92
+        height: width
+
+        Repeater {
+            model: 3
+
+            DieFace {
+                required property int index
+                anchors.centerIn: parent
+                cube: body
+                view: Cube.face(body.orientation, index, body.edge)
+            }
+        }
+    }
+}

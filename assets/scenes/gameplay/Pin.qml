@@ -1,0 +1,46 @@
+import QtQuick
+import widgets
+
+// A pin's place. It is drawn in layers that all seats share, so that the pin in front covers the
+// one behind whatever their colours.
+Item {
+    id: pin
+
+    readonly property string tag: "Pin"
+    property string material
+    property bool marked: false
+    property Item ringLayer
+    property Item figureLayer
+
+    width: 36
+    height: 48
+
+    Picture {
+        parent: pin.figureLayer
+        visible: pin.visible
+        x: pin.x
+        // It leaves the ground as it swells in a hop.
+        y: pin.y - (pin.scale > 1 ? (pin.scale - 1) * 24 : (1 - pin.scale) * 10)
+        z: pin.z * 10000 + (pin.marked ? 1000 : 0) + pin.y
+        width: pin.width
+        height: pin.height
+        scale: pin.scale
+        transformOrigin: Item.Bottom
+        picture: "Menu/Pins/Pin" + pin.material
+    }
+    Loader {
+        parent: pin.ringLayer
+        active: pin.marked
+
+        sourceComponent: Picture {
+            x: pin.x - 6
+            y: pin.y + 11
+            width: 48
+            height: width
+            scale: Math.max(pin.scale, 0.75)
+            picture: "board/highlight_ring"
+
+            NumberAnimation on rotation { from: 0; to: 360; duration: 2400; loops: Animation.Infinite }
+        }
+    }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+
+SeatItem {
+    id: container
+
+    property Item ringLayer
+    property Item figureLayer
+
+    Repeater {
+        model: 4
+
+        Pin {
+            required property int index
+            objectName: "Pin_" + (index + 1)
+            material: container.material
+            ringLayer: container.ringLayer
+            figureLayer: container.figureLayer
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import widgets
+
+// Covers the table while it fills.
+Item {
+    id: panel
+
+    objectName: "SearchingPlayer"
+    width: 540
+    height: 960
+    visible: false
+
+    Scrim { color: Theme.night }
+    Label { y: 150; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Searching for players"; size: 36 }
+    Grid {
+        anchors.centerIn: parent
+        columns: 2
+        spacing: 24
+
+        Repeater {
+            model: 4
+            SearchingEntry { required property int index; objectName: "Playerlist_" + index }
+        }
+    }
+    Spinner {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 760
+
+        NumberAnimation on rotation { running: panel.visible; from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
+    }
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import widgets
+
+// Who sits at a seat. On the right of the screen it is mirrored.
+Tappable {
+    id: panel
+
+    property alias material: look.material
+    property bool onTurn: false
+    property bool mirrored: false
+
+    width: 190
+    height: 84
+    visible: false
+    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.childrenInherit: true
+
+    SeatItem { id: look }
+    Rectangle {
+        objectName: "ImgProfileContainer"
+        anchors.fill: parent
+        radius: 24
+        color: panel.onTurn ? Qt.tint(Theme.panel, Qt.alpha(look.color, 0.16)) : Theme.panel
+        border { width: panel.onTurn ? 4 : 2; color: look.color }
+    }
+    SeatPortrait { id: portrait; anchors { left: parent.left; leftMargin: 13; verticalCenter: parent.verticalCenter } }
+    Label {
+        objectName: "TxtName"
+        anchors { left: portrait.right; leftMargin: 10; right: parent.right; rightMargin: 8 }
+        y: country.text ? 17 : 28
+        height: 28
+        minimumPixelSize: 12
+        horizontalAlignment: Text.AlignLeft
+    }
+    Label {
+        id: country
+        objectName: "TxtCountryName"
+        anchors { left: portrait.right; leftMargin: 10; right: parent.right; rightMargin: 8 }
+        y: 44
+        size: 16
+        color: Theme.mist
+        horizontalAlignment: Text.AlignLeft
+    }
+    Item {
+        objectName: "LeftPlayerPanel"
+        anchors.fill: parent
+        visible: false
+
+        Rectangle { anchors { fill: parent; margins: 2 } radius: 22; color: Theme.well }
+        Picture { id: gone; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } width: 52; height: 52; picture: "sad_pin" }
+        Label { anchors { left: gone.right; leftMargin: 8; verticalCenter: parent.verticalCenter } text: "Player left"; size: 19; color: Theme.mist }
+    }
+    // One for each time that the player has been away.
+    Row {
+        anchors { left: portrait.right; leftMargin: 10; verticalCenter: parent.bottom }
+        spacing: 3
+
+        Repeater {
+            model: 5
+            Rectangle {
+                required property int index
+                objectName: "RedBall_" + index
+                width: 15; height: 15; radius: 7.5
+                visible: false
+                color: Theme.red
+                border { width: 2; color: Theme.white }
+            }
+        }
+    }
+    Rectangle {
+        property alias text: rank.text
+
+        objectName: "RankBadge"
+        anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.top }
+        width: 34; height: 34; radius: 17
+        visible: false
+        color: Theme.yellow
+        border { width: 3; color: Theme.goldLight }
+
+        Label { id: rank; anchors.centerIn: parent; size: 21; color: Theme.ink }
+    }
+}

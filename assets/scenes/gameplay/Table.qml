@@ -1,0 +1,45 @@
+import QtQuick
+import widgets
+
+// The board and the four seats round it, clockwise from the bottom left.
+Item {
+    id: table
+
+    function isRight(seat) { return seat > 1 }
+    function panelOf(seat) { return Qt.rect(isRight(seat) ? 342 : 8, seat % 3 ? 128 : 774, 190, 84) }
+
+    Board { x: 15; y: 236 }
+    Repeater {
+        model: 4
+
+        Item {
+            id: seat
+
+            required property int index
+            readonly property rect panel: table.panelOf(index)
+            readonly property bool mirrored: table.isRight(index)
+
+            SeatPanel { objectName: "gamePlayers_" + seat.index; x: seat.panel.x; y: seat.panel.y; mirrored: seat.mirrored }
+            Die { objectName: "DiceObject_" + seat.index; x: seat.mirrored ? 291 : 249; y: seat.panel.y + 40 }
+            Bubble { objectName: "PlayerChatBox_" + seat.index; above: seat.panel; mirrored: seat.mirrored }
+            Bubble { objectName: "PlayerEmojiBox_" + seat.index; above: seat.panel; mirrored: seat.mirrored }
+        }
+    }
+    // Points at the player's own die.
+    Icon {
+        id: pointer
+        objectName: "TurnAnimation"
+        y: 790
+        width: 48
+        visible: false
+        name: "back"
+        color: Theme.yellow
+
+        SequentialAnimation on x {
+            running: pointer.visible
+            loops: Animation.Infinite
+            NumberAnimation { from: 298; to: 288; duration: 350; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 288; to: 298; duration: 350; easing.type: Easing.InOutSine }
+        }
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "board/board_pins.h"
+#include "board/dice_controller.h"
+#include "board/match_runner.h"
+#include "board/pin_movement.h"
+#include "platform/engine/signal.h"
+
+namespace tavlora {
+
+// The pins and dice of the game scene, as the runner of the match commands them. A turn goes
+// BeginTurn, ShowRoll, PlayMove; in between, the board reports to the runner. Seats are seat indexes.
+class GameBoard : public Component {
+ public:
+  explicit GameBoard(Object canvas);
+
+  void RunBy(MatchRunner& runner, const Scope& owner) { runner_ = {runner, owner}; }
+
+  // While a pin walks, this has it on the cell that it is hopping to.
+  rules::Board State() const { return pins_.State(); }
+  // Shows that board at once. A roll or move under way ends unreported, and no pin stays marked.
+  void SetState(const rules::Board& board);
+  // These put a seat's pins in their yard or take them off, and leave the others as they are.
+  void AddSeat(rules::Seat seat);
+  void RemoveSeat(rules::Seat seat);
+  // Gives the seat's quarter, pins and die the colour of that name.
+  void SetSeatMaterial(rules::Seat seat, const std::string& colour) const;
+  // No roll, move or walk back is on screen.
+  bool AtRest() const { return !roll_.IsRunning() && !mover_.IsMoving(); }
+
+  // Hands the seat its die.
+  void BeginTurn(rules::Seat seat);
+  // Nothing can be tapped any more. The die stays on show.
+  void EndTurn();
+  // Acts as a tap on the die does, whoever asks.
+  void CheckToRollDice();
+  // A number for the seat on turn, with the forced six, where this phone is the one to draw it.
+  int GetDiceNumber();
+  // Tumbles the die and applies the rules after a roll. False, and nothing happens, without a seat
+  // on turn, for a number that no die has, or while a roll is on screen.
+  bool ShowRoll(int die);
+  // Takes up a turn whose roll is over: shows the number and marks its pins, counting no six.
+  void MarkMovablePins(int die);
+  // Acts as a tap on a marked pin does, whoever asks.
+  void SetSelectedPin(rules::PinNumber pin);
+  // Moves a pin of the seat on turn. False, and nothing happens, unless it is marked.
+  bool PlayMove(rules::PinNumber pin);
+
+  std::optional<rules::Seat> SeatOnTurn() const { return turn_; }
+  // Of the last roll; 0 ahead of the first.
+  int DiceNumber() const { return die_; }
+  bool ValidToRoll() const { return valid_to_roll_; }
+  // A tap on the die would start a roll.
+  bool CanRollByTap() const { return valid_to_roll_ && runner_->AcceptsTapsFor(*turn_); }
+  bool IsMarked(rules::PinId id) const;
+
+  const BoardPins& Pins() const { return pins_; }
+  const Object& Quarter(rules::Seat seat) const { return quarters_.at(seat); }
+  DiceController& Die(rules::Seat seat) const { return *dice_.at(seat); }
+
+  // The die was tapped, whether that started a roll or not.
+  Signal<> DieTapped;
+
+ private:
+  Routine Roll();
+  void StopRoll();
+  void CheckDiceNumberConditions();
+
+  Ref<MatchRunner> runner_;
+  const std::array<Object, rules::kSeats> quarters_ = FindEach<Object, rules::kSeats>("Quarter");
+  BoardPins pins_;
+  PinMovement& mover_;
+  std::array<Ref<DiceController>, rules::kSeats> dice_;
+  std::optional<rules::Seat> turn_;
+  int die_ = 0;
+  bool valid_to_roll_ = false;
+  RoutineHandle roll_;
+};
+
+}  // namespace tavlora

@@ -1,0 +1,48 @@
+#include "board/pin_container_handller.h"
+
+namespace tavlora {
+
+PinContainerHandller::PinContainerHandller(Object object, rules::Seat seat, const BoardCells& cells,
+                                           const Object& yard)
+    : Component(std::move(object)), ContanerIndex(seat) {
+  for (rules::PathIndex index = 0; index <= rules::kHome; ++index) {
+    PinPath[index] = cells[rules::SquareAt(seat, index).id];
+  }
+  for (rules::PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
+    const std::string number = std::to_string(pin + 1);
+    Pins[pin] = &Find("Pin_" + number)
+                     .Add<PinHandeller>(rules::PinId{seat, pin}, yard.Find("YardSpot_" + number));
+  }
+}
+
+rules::SeatState PinContainerHandller::State() const {
+  rules::SeatState state{.playing = object().IsActive(),
+                         .captured = OpponentPinBite,
+                         .sixes = GetPlayerSixCount,
+                         .misses = GetPlayerTurnCount};
+  for (const auto& pin : Pins) state.pins[pin->id().pin] = pin->CurrentBoardIndex;
+  return state;
+}
+
+void PinContainerHandller::SetState(const rules::SeatState& state) {
+  object().SetActive(state.playing);
+  OpponentPinBite = state.captured;
+  GetPlayerSixCount = state.sixes;
+  GetPlayerTurnCount = state.misses;
+  for (const auto& pin : Pins) {
+    pin->Unmark();
+    Place(*pin, state.pins[pin->id().pin]);
+    if (!state.playing) pin->BaseBoard.Hide();
+  }
+}
+
+Object PinContainerHandller::CellAt(rules::PathIndex index) const {
+  return index == rules::kYard ? Object() : PinPath.at(index);
+}
+
+void PinContainerHandller::Place(PinHandeller& pin, rules::PathIndex index) const {
+  pin.SetIndex(index, CellAt(index));
+  pin.Settle();
+}
+
+}  // namespace tavlora

@@ -1,0 +1,50 @@
+#include "board/pin_handeller.h"
+
+#include "board/stacking.h"
+#include "platform/engine/input.h"
+
+namespace tavlora {
+
+PinHandeller::PinHandeller(Object object, rules::PinId id, Object yard_spot)
+    : Component(std::move(object)),
+      CorrespondingPinContainerIndex(id.seat),
+      PinHomePosition(std::move(yard_spot)),
+      number_(id.pin) {}
+
+void PinHandeller::SetIndex(rules::PathIndex index, Object cell) {
+  CurrentBoardIndex = index;
+  CurrentBoardName = std::move(cell);
+}
+
+void PinHandeller::Settle() {
+  const bool in_yard = CurrentBoardIndex == rules::kYard;
+  const Vec3 spot = (in_yard ? PinHomePosition : CurrentBoardName).Position();
+  object().SetPosition({spot.x, stacking::kBoardHeight, spot.z});
+  object().SetScale(1);
+  BaseBoard.SetActive(in_yard);
+  const Vec3 local = object().LocalPosition();
+  CorrespondingPositionX = local.x;
+  CorrespondingPositionZ = local.z;
+}
+
+void PinHandeller::Mark() {
+  marked_ = true;
+  object().Set("marked", true);
+  IsPinValidToClick = true;
+  object().SetCollider(true);
+}
+
+void PinHandeller::Unmark() {
+  RefuseTaps();
+  if (std::exchange(marked_, false)) object().Set("marked", false);
+}
+
+void PinHandeller::RefuseTaps() {
+  if (std::exchange(IsPinValidToClick, false)) object().SetCollider(false);
+}
+
+void PinHandeller::Update() {
+  if (IsPinValidToClick && Input::RayCast() == object()) OnTapped();
+}
+
+}  // namespace tavlora

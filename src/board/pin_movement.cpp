@@ -1,0 +1,118 @@
+#include "board/pin_movement.h"
+
+#include <algorithm>
+
+#include "board/pin_walks.h"
+#include "board/stacking.h"
+#include "core/game_sound_manger.h"
+
+namespace tavlora {
+namespace {
+
+constexpr double kWinParticleSeconds = 1.5;
+
+}  // namespace
+
+PinMovement::PinMovement(Object object, BoardPins& pins, const Ref<MatchRunner>& runner)
+    : Component(std::move(object)), pins_(pins), runner_(runner) {
+  for (const auto& pin : pins_.All()) {
+    pin->OnTapped = [this, id = pin->id()] {
+      if (runner_->AcceptsTapsFor(id.seat)) SetSelectedPin(id);
+    };
+  }
+}
+
+int PinMovement::FindMovablePins(rules::Seat seat, int die) {
+  const std::vector<rules::PinNumber> movable = rules::MovablePins(pins_.State(), seat, die);
+  for (const rules::PinNumber number : movable) {
+    PinHandeller& pin = pins_[{seat, number}];
+    pin.Mark();
+    if (die != rules::kSix) pin.object().SetScale(1);
+  }
+  open_roll_ = die;
+  return static_cast<int>(movable.size());
+}
+
+void PinMovement::SelectLoneMarkedPin() {
+  const auto is_marked = [](const auto& pin) { return pin->IsMarked(); };
+  if (std::ranges::count_if(pins_.All(), is_marked) != 1) return;
+  SetSelectedPin((*std::ranges::find_if(pins_.All(), is_marked))->id());
+}
+
+void PinMovement::SetSelectedPin(rules::PinId id) {
+  if (!open_roll_ || !pins_[id].IsMarked()) return;
+  const auto move = rules::PlanMove(pins_.State(), id, *open_roll_);
+  if (!move) return;
+  OffAllPinsCollider();
+  runner_->PinChosen(*move);
+}
+
+void PinMovement::DisableRoundAnimationFromPins() {
+  OffAllPinsCollider();
+  for (const auto& pin : pins_.All()) pin->Unmark();
+  if (!walking_) stacking::ResizeAllPins(pins_);
+}
+
+void PinMovement::OffAllPinsCollider() {
+  open_roll_.reset();
+  for (const auto& pin : pins_.All()) pin->RefuseTaps();
+}
+
+void PinMovement::OnPinClick(const rules::Move& move) {
+  DisableRoundAnimationFromPins();
+  rules::Board after = pins_.State();
+  const rules::Outcome outcome = rules::Apply(after, move);
+  Run(Walk(move, outcome, after.seats[move.seat]));
+}
+
+void PinMovement::Stop() {
+  StopRoutines();
+  OffAllPinsCollider();
+  WinPartical.Hide();
+  walking_ = false;
+  walks_back_ = 0;
+}
+
+Routine PinMovement::Walk(rules::Move move, rules::Outcome outcome, rules::SeatState after) {
+  walking_ = true;
+  if (move.from == rules::kYard) {
+    walks::MovePinContainerToHome(pins_, move);
+  } else {
+    co_await walks::MovePinHomeToDestination(pins_, move);
+  }
+  walking_ = false;
+  // A seat that finishes may have to take its other pins off the board.
+  if (outcome.finished) pins_.Container(move.seat).SetState(after);
+  Arrive(move, outcome);
+  PinMoveDone(move, outcome);
+}
+
+void PinMovement::Arrive(const rules::Move& move, const rules::Outcome& outcome) {
+  if (rules::IsSafe(move.to())) GameSoundManger::instance->StopPoint.Play();
+  if (!outcome.reached_home) return;
+  Run(PlayWinPartical());
+  stacking::ResizeAllWinPins(pins_);
+}
+
+void PinMovement::PinMoveDone(const rules::Move& move, const rules::Outcome& outcome) {
+  if (!outcome.victims.empty()) Run(PinBite(move, outcome));
+  stacking::ResizeAllPins(pins_);
+  runner_->MoveEnded(move, outcome);
+}
+
+Routine PinMovement::PinBite(rules::Move move, rules::Outcome outcome) {
+  pins_.Container(move.seat).OpponentPinBite = true;
+  ++walks_back_;
+  co_await walks::PinBackToHomeAnimation(pins_, outcome.victims);
+  --walks_back_;
+  runner_->CaptureShown(move, outcome);
+}
+
+Routine PinMovement::PlayWinPartical() {
+  WinPartical.Show();
+  GameSoundManger::instance->WinBox.Play();
+  co_await Seconds(kWinParticleSeconds);
+  WinPartical.Hide();
+}
+
+}  // namespace tavlora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "board/board_pins.h"
+#include "board/match_runner.h"
+
+namespace tavlora {
+
+// From the marking of the movable pins, through the choice of one, to the end of its move.
+class PinMovement : public Component {
+ public:
+  PinMovement(Object object, BoardPins& pins, const Ref<MatchRunner>& runner);
+
+  // Marks the pins that the number can move, and counts them.
+  int FindMovablePins(rules::Seat seat, int die);
+  // A lone marked pin needs no tap.
+  void SelectLoneMarkedPin();
+  // Tells the runner of a marked pin's move, once a roll.
+  void SetSelectedPin(rules::PinId id);
+  void DisableRoundAnimationFromPins();
+  void OffAllPinsCollider();
+
+  // Plays a legal move.
+  void OnPinClick(const rules::Move& move);
+  bool IsMoving() const { return walking_ || walks_back_ > 0; }
+  // Leaves every pin where it happens to be.
+  void Stop();
+
+ private:
+  Routine Walk(rules::Move move, rules::Outcome outcome, rules::SeatState after);
+  void Arrive(const rules::Move& move, const rules::Outcome& outcome);
+  void PinMoveDone(const rules::Move& move, const rules::Outcome& outcome);
+  Routine PinBite(rules::Move move, rules::Outcome outcome);
+  Routine PlayWinPartical();
+
+  BoardPins& pins_;
+  const Ref<MatchRunner>& runner_;
+  const Object WinPartical = Find("WinPartical");
+  // The number of the roll whose pin is still to be chosen.
+  std::optional<int> open_roll_;
+  bool walking_ = false;
+  int walks_back_ = 0;
+};
+
+}  // namespace tavlora

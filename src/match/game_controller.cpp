@@ -1,0 +1,55 @@
+#include "match/game_controller.h"
+
+#include "core/constants.h"
+#include "core/game_sound_manger.h"
+
+namespace tavlora {
+
+GameController::GameController(Object canvas, GameBoard& board)
+    : Component(std::move(canvas)), Seats(object(), board), board_(board) {}
+
+bool GameController::IsLocalGame() { return Constants::GamePlay == Constants::GamePlay_Local; }
+
+rules::Board GameController::EmptyBoard() {
+  return {.variant = rules::VariantNamed(Constants::GameMode), .teams = Constants::IsTeamUpEnabled};
+}
+
+void GameController::Awake() {
+  instance = this;
+  board_.SetState(EmptyBoard());
+  if (!IsLocalGame()) SearchingPlayerAnimationSetup();
+  BindButtons();
+}
+
+void GameController::Start() {
+  Constants::UserWinningAmount = Constants::UserBetAmount * Utility::NumberOfPlayersPlaying;
+  if (!IsLocalGame()) ShowPot(Constants::UserWinningAmount);
+  GameSoundManger::instance->SoundGameStart.Play();
+}
+
+void GameController::BindButtons() {
+  ButtonMenu.OnClick(*this, [this] { PopupMenu.SetActive(!PopupMenu.IsActive()); });
+  for (const auto& player : gamePlayers) {
+    ui::Button(player->object()).OnClick(*this, [this, seat = player->seat()] {
+      PlayerProfileButtonTapped.Emit(seat);
+    });
+  }
+}
+
+void GameController::AssignPlayerTurn(rules::Seat CurrentTurn) {
+  board_.BeginTurn(CurrentTurn);
+  turn_.StartBlinking(*gamePlayers.at(CurrentTurn));
+}
+
+void GameController::ShowPot(std::int64_t gold) const {
+  WinningAmount.Set(std::to_string(gold) + " k Gold");
+  WinningAmount.Show();
+}
+
+void GameController::ShowMessagePopup(const std::string& message) const {
+  LoaderPanel.Hide();
+  TextMessage.Set(message);
+  ResponsePopup.Show();
+}
+
+}  // namespace tavlora

@@ -1,0 +1,55 @@
+#include "match/local/local_match.h"
+
+#include "match/local/local_seating.h"
+#include "rules/standing.h"
+
+namespace tavlora {
+namespace {
+
+constexpr double kHandOverSeconds = 0.5;
+
+}  // namespace
+
+LocalMatch::LocalMatch(Object canvas, GameController& game)
+    : Component(std::move(canvas)), game_(game) {
+  board_.RunBy(*this, *this);
+}
+
+void LocalMatch::Start() {
+  SeatLocalPlayers(game_);
+  game_.AssignPlayerTurn(PlayerTurnIndex);
+}
+
+void LocalMatch::RollRequested(rules::Seat) { board_.ShowRoll(board_.GetDiceNumber()); }
+
+void LocalMatch::RollShown(rules::Seat, int, bool ends_turn) {
+  if (ends_turn) Run(AssignNextTurn(/*extra_turn=*/false));
+}
+
+void LocalMatch::PinChosen(const rules::Move& move) {
+  board_.PlayMove(move.pins.front());
+}
+
+void LocalMatch::MoveEnded(const rules::Move& move, const rules::Outcome& outcome) {
+  if (outcome.finished) results_.SeatFinished(move.seat);
+  Run(AssignNextTurn(outcome.extra_turn));
+}
+
+Routine LocalMatch::AssignNextTurn(bool extra_turn) {
+  game_.Turn().StopBlinking();
+  co_await Seconds(kHandOverSeconds);
+  if (extra_turn || Turn()) game_.AssignPlayerTurn(PlayerTurnIndex);
+}
+
+// Moves on to the next seat; false when the game is over.
+bool LocalMatch::Turn() {
+  const rules::Board board = board_.State();
+  const auto finished = board.teams ? rules::FinishedSeats::StillRoll : rules::FinishedSeats::Skipped;
+  const auto next = rules::NextSeat(board, PlayerTurnIndex, finished);
+  if (!next) return false;
+  PlayerTurnIndex = *next;
+  TurnDisplay::Vibrate();
+  return true;
+}
+
+}  // namespace tavlora

@@ -1,0 +1,59 @@
+#include "match/local/local_seating.h"
+
+#include <algorithm>
+
+#include "core/constants.h"
+#include "platform/device/settings_store.h"
+
+namespace tavlora {
+namespace {
+
+// Each launch stores the count anew.
+int TakePlayerCount() {
+  const int players = SettingsStore::GetInt(Constants::KEY_PLAYERS);
+  SettingsStore::Delete(Constants::KEY_PLAYERS);
+  return players == 3 || players == 4 ? players : 2;
+}
+
+// The second of two players sits opposite the first.
+int SetUpRowOf(rules::Seat seat, int players) {
+  return players == 2 && (seat == 1 || seat == 2) ? 3 - seat : seat;
+}
+
+// The set-up's lists are keyed by row, in any order.
+template <class Value>
+Value ValueOfRow(const std::vector<std::pair<int, Value>>& list, int row, Value otherwise) {
+  const auto entry = std::ranges::find(list, row, &std::pair<int, Value>::first);
+  return entry == list.end() ? otherwise : entry->second;
+}
+
+ModelSocialProfile::PlayerdataOffline RecordOf(rules::Seat seat, int players) {
+  const int row = SetUpRowOf(seat, players);
+  return {ValueOfRow(Utility::GetPlayerNameList(), row, Utility::DefaultPlayerName(row)),
+          ValueOfRow(Utility::GetPlayerSeletedColorList(), row, row), seat};
+}
+
+void PinEnableDisableByMode(GameController& game, int players) {
+  const rules::Board empty = GameController::EmptyBoard();
+  const rules::Board board =
+      rules::NewBoard(empty.variant, players, empty.teams && players == rules::kSeats);
+  game.Board().SetState(board);
+  for (const auto& player : game.gamePlayers) {
+    player->object().SetActive(board.seats[player->seat()].playing);
+    if (board.teams) player->TxtCountryName.Set(TeamName(player->seat()));
+  }
+}
+
+}  // namespace
+
+void SeatLocalPlayers(GameController& game) {
+  const int players = TakePlayerCount();
+  std::vector<ModelSocialProfile::PlayerdataOffline> records;
+  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) records.push_back(RecordOf(seat, players));
+  game.SetPlayerDataForOfflineMode(records);
+  PinEnableDisableByMode(game, players);
+}
+
+std::string TeamName(rules::Seat seat) { return seat % 2 == 0 ? "Team A" : "Team B"; }
+
+}  // namespace tavlora

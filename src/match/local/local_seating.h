@@ -1,0 +1,12 @@
+#pragma once
+
+#include "match/game_controller.h"
+
+namespace tavlora {
+
+// Seats the players of a local game with the names and colours that the set-up popup showed.
+void SeatLocalPlayers(GameController& game);
+
+std::string TeamName(rules::Seat seat);
+
+}  // namespace tavlora

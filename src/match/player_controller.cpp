@@ -1,0 +1,73 @@
+#include "match/player_controller.h"
+
+namespace tavlora {
+
+PlayerController::PlayerController(Object panel, GameBoard& board, rules::Seat seat,
+                                   Object searching_entry)
+    : Component(std::move(panel)),
+      Cell(board.Quarter(seat)),
+      board_(board),
+      seat_(seat),
+      RealPlayerImage(searching_entry.Find("RealPlayerImage")),
+      RealPlayerName(searching_entry.Find("RealPlayerName")) {
+  SetColorIndex(static_cast<Utility::ColorIndex>(seat));
+}
+
+void PlayerController::SetData(const Playerdata& data) {
+  UserId = data.UserId;
+  SetNameAndColor(data);
+  TxtCountryName.Set(data.countryName);
+  LeftPlayerPanel.Hide();
+  board_.AddSeat(seat_);
+}
+
+void PlayerController::SetDataForOffline(const Playerdata& data) {
+  static constexpr std::array kAvatars{"avatars/fox", "avatars/lion", "avatars/frog",
+                                       "avatars/penguin"};
+  SetNameAndColor(data);
+  ImgProfilePic.SetPicture(Picture::Resource(kAvatars[color_]));
+}
+
+void PlayerController::SetNameAndColor(const Playerdata& data) {
+  object().Show();
+  TxtName.Set(data.UserName);
+  SetColorIndex(Utility::ParseColor(data.ColorIndex).value_or(color_));
+}
+
+void PlayerController::RemoveData() {
+  UserId.clear();
+  TxtName.Set("");
+  TxtCountryName.Set("");
+  ImgCountryFlag.SetPicture({});
+  ImgProfilePic.SetPicture({});
+  LeftPlayerPanel.Show();
+  board_.RemoveSeat(seat_);
+}
+
+void PlayerController::SetDataForSearchingPlayerAnimation(const Playerdata& data) {
+  RealPlayerImage.Show();
+  RealPlayerName.Set(data.UserName);
+}
+
+void PlayerController::RemoveDataForSearchingPlayerAnimation() {
+  RealPlayerImage.Hide();
+  RealPlayerImage.SetPicture({});
+  RealPlayerName.Set("Player");
+}
+
+void PlayerController::SetColorIndex(Utility::ColorIndex color) {
+  color_ = color;
+  object().SetMaterial(Utility::ColorName(color));
+  board_.SetSeatMaterial(seat_, Utility::ColorName(color));
+}
+
+void PlayerController::SetPosition(int position) {
+  board_.Pins().Container(seat_).ContanerIndex = position;
+}
+
+void PlayerController::ShowRank(int rank) const {
+  RankBadge.Set(std::to_string(rank));
+  RankBadge.Show();
+}
+
+}  // namespace tavlora

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "board/game_board.h"
+#include "core/records/plugin_events.h"
+#include "core/utility.h"
+#include "match/action_time_controller.h"
+
+namespace tavlora {
+
+// One seat: its panel, its quarter of the board and its entry in the searching panel.
+class PlayerController : public Component {
+ public:
+  using Playerdata = ModelSocialProfile::Playerdata;
+
+  PlayerController(Object panel, GameBoard& board, rules::Seat seat, Object searching_entry);
+
+  rules::Seat seat() const { return seat_; }
+
+  // These show the panel; the first one also shows the seat's pins.
+  void SetData(const Playerdata& data);
+  void SetDataForOffline(const Playerdata& data);
+  // The player has left: the pins go, and the panel says so.
+  void RemoveData();
+  void SetDataForSearchingPlayerAnimation(const Playerdata& data);
+  void RemoveDataForSearchingPlayerAnimation();
+
+  // Colours everything that belongs to the seat.
+  void SetColorIndex(Utility::ColorIndex color);
+  Utility::ColorIndex ColorIndex() const { return color_; }
+  void SetPosition(int position);
+  int Position() const { return board_.Pins().Container(seat_).ContanerIndex; }
+
+  void ShowOnTurn(bool on_turn) const { object().Set("onTurn", on_turn); }
+  void ShowRank(int rank) const;
+
+  // Empty for a seat without a player, and in a local game.
+  std::string UserId;
+
+  const ui::Text TxtName = Find("TxtName");
+  const ui::Text TxtCountryName = Find("TxtCountryName");
+  const ui::Image ImgProfilePic = Find("ImgProfilePic");
+  const ui::Image ImgCountryFlag = Find("ImgCountryFlag");
+  const ui::FillImage PlayerTimerImage = Find("PlayerTimerImage");
+  ActionTimeController& Timer = PlayerTimerImage.Add<ActionTimeController>();
+  const std::array<Object, 5> RedBall = FindEach<Object, 5>("RedBall");
+  const Object LeftPlayerPanel = Find("LeftPlayerPanel");
+  const ui::Text RankBadge = Find("RankBadge");
+  // The seat's coloured cells, which blink on its turn.
+  const Object Cell;
+
+ private:
+  void SetNameAndColor(const Playerdata& data);
+
+  GameBoard& board_;
+  const rules::Seat seat_;
+  const ui::Image RealPlayerImage;
+  const ui::Text RealPlayerName;
+  Utility::ColorIndex color_;
+};
+
+}  // namespace tavlora

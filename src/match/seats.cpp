@@ -1,0 +1,85 @@
+#include "match/seats.h"
+
+#include <algorithm>
+
+#include "core/constants.h"
+
+namespace tavlora {
+namespace {
+
+PlayerController* FirstOf(const auto& players, auto matches) {
+  const auto found = std::ranges::find_if(players, matches);
+  return found == players.end() ? nullptr : found->get();
+}
+
+int SeatsIn(const Seats::Positions& positions) {
+  return static_cast<int>(std::min<std::size_t>(positions.size(), rules::kSeats));
+}
+
+bool IsOneOnOne() { return Constants::GameType == Constants::GAMETYPE_1_ON_1; }
+
+}  // namespace
+
+Seats::Seats(const Object& canvas, GameBoard& board)
+    : SearchingPlayer(canvas.Find("SearchingPlayer")),
+      Playerlist(SearchingPlayer.FindEach<Object, rules::kSeats>("Playerlist")) {
+  const auto panels = canvas.FindEach<Object, rules::kSeats>("gamePlayers");
+  // Seats 0 and 2 come first in the searching panel: they are all that two players need.
+  constexpr std::array kEntryOfSeat{0, 2, 1, 3};
+  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
+    gamePlayers[seat] = &panels[seat].Add<PlayerController>(board, seat, Playerlist[kEntryOfSeat[seat]]);
+  }
+}
+
+PlayerController* Seats::GetPlayer(int pos) const {
+  return FirstOf(gamePlayers, [&](const auto& player) { return player->Position() == pos; });
+}
+
+PlayerController* Seats::GetPlayer(std::string_view UserId) const {
+  if (UserId.empty()) return nullptr;
+  return FirstOf(gamePlayers, [&](const auto& player) { return player->UserId == UserId; });
+}
+
+void Seats::SetPlayerPositions(const Positions& positions) const {
+  for (rules::Seat seat = 0; seat < SeatsIn(positions); ++seat) {
+    gamePlayers[seat]->SetPosition(positions[seat].Pos);
+  }
+}
+
+// A seat with a player has that player's colour already; an empty one takes its position's.
+void Seats::SetColor(const Positions& positions) const {
+  for (rules::Seat seat = 0; seat < SeatsIn(positions); ++seat) {
+    const int position = positions[seat].Pos;
+    const PlayerController* holder = GetPlayer(position);
+    if (!holder || !holder->UserId.empty() || !rules::IsSeat(position)) continue;
+    gamePlayers[seat]->SetColorIndex(static_cast<Utility::ColorIndex>(position));
+  }
+}
+
+void Seats::SetPlayerData(const std::vector<ModelSocialProfile::Playerdata>& players) const {
+  SearchingPlayerAnimationSetup();
+  for (const auto& data : players) {
+    PlayerController* player = GetPlayer(data.position);
+    if (!player) continue;
+    player->SetDataForSearchingPlayerAnimation(data);
+    player->SetData(data);
+  }
+}
+
+void Seats::SetPlayerDataForOfflineMode(
+    const std::vector<ModelSocialProfile::PlayerdataOffline>& players) const {
+  for (const auto& data : players) {
+    ModelSocialProfile::Playerdata record;
+    record.UserName = data.UserName;
+    record.ColorIndex = std::to_string(data.ColorIndex);
+    gamePlayers.at(data.position)->SetDataForOffline(record);
+  }
+}
+
+void Seats::SearchingPlayerAnimationSetup() const {
+  SearchingPlayer.Show();
+  Playerlist[2].SetActive(!IsOneOnOne());
+  Playerlist[3].SetActive(!IsOneOnOne());
+}
+
+}  // namespace tavlora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "match/player_controller.h"
+
+namespace tavlora {
+
+// The four seats. A seat index is a corner of this phone's screen, clockwise from the bottom left;
+// a position is the number that the match gives a seat. Only in a local game are they the same.
+class Seats {
+ public:
+  using Positions = std::vector<ModelSocialProfile::PositionModel>;
+
+  Seats(const Object& canvas, GameBoard& board);
+
+  // The first seat that matches, or null. Nobody has the empty user id.
+  PlayerController* GetPlayer(int pos) const;
+  PlayerController* GetPlayer(std::string_view UserId) const;
+
+  // Entry i of a list of positions is meant for seat index i.
+  void SetPlayerPositions(const Positions& positions) const;
+  void SetColor(const Positions& positions) const;
+
+  void SetPlayerData(const std::vector<ModelSocialProfile::Playerdata>& players) const;
+  void SetPlayerDataForOfflineMode(
+      const std::vector<ModelSocialProfile::PlayerdataOffline>& players) const;
+  void SearchingPlayerAnimationSetup() const;
+
+  // By seat index.
+  std::array<Ref<PlayerController>, rules::kSeats> gamePlayers;
+  const Object SearchingPlayer;
+
+ private:
+  const std::array<Object, rules::kSeats> Playerlist;
+};
+
+}  // namespace tavlora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "match/seats.h"
+
+namespace tavlora {
+
+// Whose turn it is: the blinking quarter, the lit panel, the timer ring and the own-turn indicator.
+class TurnDisplay : public Scope {
+ public:
+  TurnDisplay(const Object& canvas, GameBoard& board);
+
+  // One seat blinks at a time; the one before gets its own colour back.
+  void StartBlinking(PlayerController& player);
+  void StopBlinking();
+
+  // Shows a seat's timer ring, or hides and stops it.
+  static void ManageTimer(bool status, PlayerController& player);
+  // Shows a seat's ring with that much of the turn left, and hides any other.
+  void StartTimer(PlayerController& player, double total_seconds, double remaining_seconds);
+  void StopTimer();
+
+  // If the player has not switched that off.
+  static void Vibrate();
+
+  // Tells an online player that the die is theirs, until they tap it.
+  const Object TurnAnimation;
+
+ private:
+  static Routine BoardCellBlinkAnimation(Object cells);
+
+  Ref<PlayerController> blinking_;
+  Ref<PlayerController> timed_;
+  RoutineHandle PlayerTurnBlinking;
+};
+
+}  // namespace tavlora
