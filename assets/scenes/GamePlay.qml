@@ -1,6 +1,18 @@
 import QtQuick
 import widgets
+import "gameplay"
 
 Scene {
-    Logo { y: 120 }
+    GoldPill { objectName: "WinningAmount"; x: 175; y: 26; width: 190; visible: false }
+    RoundButton { objectName: "ButtonInfo"; x: 461; y: 18; icon: "info" }
+    Table {}
+    SearchingPanel {}
+    // Above the searching panel, as the way out of it.
+    RoundButton { objectName: "ButtonMenu"; x: 15; y: 18; icon: "menu" }
+
+    BlockCellPopup {}
+    GameMenu {}
+
+    LoaderPanel { objectName: "LoaderPanel"; z: 10; visible: false }
+    MessagePopup { objectName: "ResponsePopup"; messageName: "TextMessage"; z: 20; visible: false }
 }

@@ -12,7 +12,8 @@
 namespace tavlora {
 
 // The pins and dice of the game scene, as the runner of the match commands them. A turn goes
-// BeginTurn, ShowRoll, PlayMove; in between, the board reports to the runner. Seats are seat indexes.
+// BeginTurn, ShowRoll, PlayMove; in between, the board reports to the runner. Seats are seat
+// indexes.
 class GameBoard : public Component {
  public:
   explicit GameBoard(Object canvas);

@@ -20,7 +20,10 @@ void SwapEnding(const Object& cell, const std::string& material, const std::stri
 
 Kill1ToEnterHnadeller::Kill1ToEnterHnadeller(Object object, const BoardPins& pins, rules::Seat seat,
                                              Object popup)
-    : Component(std::move(object)), pins_(pins), seat_(seat), PopupOpenkill1enter(std::move(popup)) {}
+    : Component(std::move(object)),
+      pins_(pins),
+      seat_(seat),
+      PopupOpenkill1enter(std::move(popup)) {}
 
 void Kill1ToEnterHnadeller::Update() {
   const bool pressed = !std::exchange(was_held_, Input::PointerHeld()) && was_held_;
@@ -36,7 +39,8 @@ void Kill1ToEnterHnadeller::Update() {
 
 bool Kill1ToEnterHnadeller::IsLocked() const {
   const PinContainerHandller& container = pins_.Container(seat_);
-  return container.IsEnabled() && !rules::MayEnterHomeColumn(pins_.variant(), container.OpponentPinBite);
+  return container.IsEnabled() &&
+         !rules::MayEnterHomeColumn(pins_.variant(), container.OpponentPinBite);
 }
 
 void Kill1ToEnterHnadeller::changecolor(const std::string& currentcolor) {

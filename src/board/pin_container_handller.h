@@ -12,7 +12,8 @@ using BoardCells = std::array<Object, rules::kSquares>;
 // One seat's four pins and the path that they travel. It is shown while the seat plays.
 class PinContainerHandller : public Component {
  public:
-  PinContainerHandller(Object object, rules::Seat seat, const BoardCells& cells, const Object& yard);
+  PinContainerHandller(Object object, rules::Seat seat, const BoardCells& cells,
+                       const Object& yard);
 
   rules::SeatState State() const;
   // Puts every pin in its place at once, unmarked.

@@ -27,7 +27,13 @@ void GameController::Start() {
   GameSoundManger::instance->SoundGameStart.Play();
 }
 
+void GameController::Update() {
+  constexpr double kDegreesPerSecond = 500;
+  if (LoaderImage.IsActive()) LoaderImage.SetEulerAngles({.z = -Clock::Now() * kDegreesPerSecond});
+}
+
 void GameController::BindButtons() {
+  ui::Button(ResponsePopup.Find("ok")).OnClick(*this, [this] { ResponsePopup.Hide(); });
   ButtonMenu.OnClick(*this, [this] { PopupMenu.SetActive(!PopupMenu.IsActive()); });
   for (const auto& player : gamePlayers) {
     ui::Button(player->object()).OnClick(*this, [this, seat = player->seat()] {

@@ -27,7 +27,8 @@ Seats::Seats(const Object& canvas, GameBoard& board)
   // Seats 0 and 2 come first in the searching panel: they are all that two players need.
   constexpr std::array kEntryOfSeat{0, 2, 1, 3};
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
-    gamePlayers[seat] = &panels[seat].Add<PlayerController>(board, seat, Playerlist[kEntryOfSeat[seat]]);
+    gamePlayers[seat] =
+        &panels[seat].Add<PlayerController>(board, seat, Playerlist[kEntryOfSeat[seat]]);
   }
 }
 

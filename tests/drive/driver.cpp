@@ -5,6 +5,7 @@
 
 #include "drive/answers.h"
 #include "drive/arguments.h"
+#include "drive/board_answer.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/screen.h"
@@ -67,6 +68,7 @@ std::string Driver::Dispatch(std::string_view line) {
       {"dice", &Driver::Dice},         //
       {"screen", &Driver::Survey},     //
       {"look", &Driver::Look},         //
+      {"board", &Driver::Board},       //
       {"shot", &Driver::Shot},         //
       {"device", &Driver::DeviceUse},  //
       {"stored", &Driver::Stored},     //
@@ -143,6 +145,8 @@ std::string Driver::Look(std::string_view arguments) {
   const Object object = arguments.empty() ? Object() : Screen::Topmost(arguments);
   return json::Write(LookAnswer{Scenes::Current(), bool(object), Screen::TextOf(object)});
 }
+
+std::string Driver::Board(std::string_view) { return json::Write(ReadBoard()); }
 
 std::string Driver::Shot(std::string_view arguments) {
   if (!Screen::Capture(arguments)) throw Refusal("cannot write " + Quoted(arguments));

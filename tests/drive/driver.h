@@ -31,6 +31,7 @@ class Driver {
   std::string Dice(std::string_view arguments);
   std::string Survey(std::string_view arguments);
   std::string Look(std::string_view arguments);
+  std::string Board(std::string_view arguments);
   std::string Shot(std::string_view arguments);
   std::string DeviceUse(std::string_view arguments);
   std::string Stored(std::string_view arguments);

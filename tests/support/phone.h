@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drive/answers.h"
+#include "drive/board_answer.h"
 #include "platform/json/json.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
@@ -64,6 +65,7 @@ class Phone {
   // Of every visible object of that name, from the bottom up.
   std::vector<std::string> Texts(const std::string& name);
   drive::ScreenAnswer Screen() { return Ask<drive::ScreenAnswer>("screen"); }
+  drive::BoardAnswer Board() { return Ask<drive::BoardAnswer>("board"); }
   // Sounds, vibrations, opened and shared texts since the last call: "sound DiceRoll", "vibrate".
   std::vector<std::string> DeviceUse() { return Ask<drive::DeviceAnswer>("device").used; }
   json::Text Stored(const std::string& key);

@@ -18,7 +18,7 @@ Item {
     visible: false
 
     Rectangle { x: bubble.mirrored ? bubble.width - 40 : 24; y: bubble.height - 10; width: 16; height: 16; rotation: 45; antialiasing: true; color: Theme.white }
-    Rectangle { anchors.fill: parent; radius: 19; color: Theme.white }
+    Box { anchors.fill: parent; radius: 19; color: Theme.white }
     Paragraph { id: line; anchors.centerIn: parent; width: 214; size: 18; maximumLineCount: 4 }
     Picture { id: emoji; anchors.centerIn: parent; width: 60; height: 60 }
 }

@@ -23,13 +23,13 @@ SeatItem {
         picture: "board/lane?" + color.toString().slice(-6)
     }
 
-    Rectangle { id: yard; x: quarter.yardCentre.x - 101; y: quarter.yardCentre.y - 101; width: 202; height: 202; radius: 16; color: quarter.color }
+    Box { id: yard; x: quarter.yardCentre.x - 101; y: quarter.yardCentre.y - 101; width: 202; height: 202; radius: 16; color: quarter.color }
     Lane { seat: quarter.seat; color: quarter.color }
     // The blink: a grey tint deepens the colour.
     Item {
         opacity: 1 - quarter.tint.r
 
-        Rectangle { x: yard.x; y: yard.y; width: yard.width; height: yard.height; radius: yard.radius; color: quarter.shade }
+        Box { x: yard.x; y: yard.y; width: yard.width; height: yard.height; radius: yard.radius; color: quarter.shade }
         Lane { seat: quarter.seat; color: quarter.shade }
     }
     Yard { x: quarter.yardCentre.x; y: quarter.yardCentre.y - 1; color: quarter.color; shade: quarter.shade }

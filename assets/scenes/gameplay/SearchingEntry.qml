@@ -1,12 +1,12 @@
 import QtQuick
 import widgets
 
-Rectangle {
+Box {
     width: 210
     height: 210
     radius: 32
     color: photo.visible ? Theme.panel : Theme.well
-    border { width: 2; color: photo.visible ? Theme.yellow : Theme.panel }
+    borderWidth: 2; borderColor: photo.visible ? Theme.yellow : Theme.panel
 
     Avatar { x: 49; y: 26; width: 112; visible: !photo.picture; opacity: photo.visible ? 1 : 0.25 }
     Picture { id: photo; objectName: "RealPlayerImage"; x: 49; y: 26; width: 112; height: 112; visible: false }

@@ -16,12 +16,12 @@ Tappable {
     LayoutMirroring.childrenInherit: true
 
     SeatItem { id: look }
-    Rectangle {
+    Box {
         objectName: "ImgProfileContainer"
         anchors.fill: parent
         radius: 24
         color: panel.onTurn ? Qt.tint(Theme.panel, Qt.alpha(look.color, 0.16)) : Theme.panel
-        border { width: panel.onTurn ? 4 : 2; color: look.color }
+        borderWidth: panel.onTurn ? 4 : 2; borderColor: look.color
     }
     SeatPortrait { id: portrait; anchors { left: parent.left; leftMargin: 13; verticalCenter: parent.verticalCenter } }
     Label {
@@ -46,7 +46,7 @@ Tappable {
         anchors.fill: parent
         visible: false
 
-        Rectangle { anchors { fill: parent; margins: 2 } radius: 22; color: Theme.well }
+        Box { anchors { fill: parent; margins: 2 } radius: 22; color: Theme.well }
         Picture { id: gone; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } width: 52; height: 52; picture: "sad_pin" }
         Label { anchors { left: gone.right; leftMargin: 8; verticalCenter: parent.verticalCenter } text: "Player left"; size: 19; color: Theme.mist }
     }
@@ -57,17 +57,17 @@ Tappable {
 
         Repeater {
             model: 5
-            Rectangle {
+            Box {
                 required property int index
                 objectName: "RedBall_" + index
                 width: 15; height: 15; radius: 7.5
                 visible: false
                 color: Theme.red
-                border { width: 2; color: Theme.white }
+                borderWidth: 2; borderColor: Theme.white
             }
         }
     }
-    Rectangle {
+    Box {
         property alias text: rank.text
 
         objectName: "RankBadge"
@@ -75,7 +75,7 @@ Tappable {
         width: 34; height: 34; radius: 17
         visible: false
         color: Theme.yellow
-        border { width: 3; color: Theme.goldLight }
+        borderWidth: 3; borderColor: Theme.goldLight
 
         Label { id: rank; anchors.centerIn: parent; size: 21; color: Theme.ink }
     }

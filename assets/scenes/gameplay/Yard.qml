@@ -8,8 +8,8 @@ Item {
     property color color
     property color shade
 
-    Rectangle { x: -72; y: -68; width: 144; height: 144; radius: 30; color: yard.shade }
-    Rectangle { x: -72; y: -72; width: 144; height: 144; radius: 30; color: Theme.paper }
+    Box { x: -72; y: -68; width: 144; height: 144; radius: 30; color: yard.shade }
+    Box { x: -72; y: -72; width: 144; height: 144; radius: 30; color: Theme.paper }
     Repeater {
         model: 4
 
@@ -20,12 +20,12 @@ Item {
             x: index % 2 ? 32 : -32
             y: (index < 2 ? -32 : 32) - 4
 
-            Rectangle { x: -23; y: -19; width: 46; height: 46; radius: 23; color: Qt.alpha(yard.color, 0.28) }
-            Rectangle {
+            Box { x: -23; y: -19; width: 46; height: 46; radius: 23; color: Qt.alpha(yard.color, 0.28) }
+            Box {
                 objectName: "BaseBoard"
                 x: -23; y: -19; width: 46; height: 46; radius: 23
                 color: "transparent"
-                border { width: 3; color: yard.color }
+                borderWidth: 3; borderColor: yard.color
             }
         }
     }

@@ -26,9 +26,7 @@ void LocalMatch::RollShown(rules::Seat, int, bool ends_turn) {
   if (ends_turn) Run(AssignNextTurn(/*extra_turn=*/false));
 }
 
-void LocalMatch::PinChosen(const rules::Move& move) {
-  board_.PlayMove(move.pins.front());
-}
+void LocalMatch::PinChosen(const rules::Move& move) { board_.PlayMove(move.pins.front()); }
 
 void LocalMatch::MoveEnded(const rules::Move& move, const rules::Outcome& outcome) {
   if (outcome.finished) results_.SeatFinished(move.seat);
@@ -44,7 +42,8 @@ Routine LocalMatch::AssignNextTurn(bool extra_turn) {
 // Moves on to the next seat; false when the game is over.
 bool LocalMatch::Turn() {
   const rules::Board board = board_.State();
-  const auto finished = board.teams ? rules::FinishedSeats::StillRoll : rules::FinishedSeats::Skipped;
+  const auto finished =
+      board.teams ? rules::FinishedSeats::StillRoll : rules::FinishedSeats::Skipped;
   const auto next = rules::NextSeat(board, PlayerTurnIndex, finished);
   if (!next) return false;
   PlayerTurnIndex = *next;
