@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "core/constants.h"
+#include "drive/answers.h"
 #include "drive/driver.h"
 #include "match/game_controller.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/screen.h"
+#include "platform/json/json.h"
 #include "support/temp_folder.h"
 
 namespace tavlora::testing {
@@ -15,6 +17,8 @@ namespace tavlora::testing {
 // and look at every frame.
 class LocalTable : public ::testing::Test {
  protected:
+  ~LocalTable() override { Utility::SetPlayerSeletedColorList({}); }
+
   using Pins = std::array<rules::PathIndex, rules::kPinsPerSeat>;
 
   void Open(const std::string& mode, int players, bool teams = false) {
@@ -37,6 +41,10 @@ class LocalTable : public ::testing::Test {
     const std::string answer = driver.Execute(command);
     EXPECT_THAT(answer, ::testing::StartsWith(R"({"ok":true)")) << command;
     return answer;
+  }
+
+  std::vector<std::string> DeviceUse() {
+    return json::Read<drive::DeviceAnswer>(Do("device"))->used;
   }
 
   // Until the number shows.

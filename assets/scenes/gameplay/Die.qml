@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import widgets
 import "cube.js" as Cube
 
@@ -11,7 +12,7 @@ Item {
         id: body
 
         readonly property string tag: "Dice"
-        readonly property int edge: 58
+        readonly property int edge: 64
         property vector3d eulerAngles
         readonly property matrix4x4 orientation: Cube.orientation(eulerAngles)
 
@@ -20,6 +21,22 @@ Item {
         width: 92
         height: width
 
+        // A smaller cube under a thick pen has the outline of one with rounded edges.
+        Shape {
+            x: body.width / 2
+            y: body.height / 2
+            antialiasing: true
+
+            ShapePath {
+                id: core
+                fillColor: body.shade
+                strokeColor: body.shade
+                strokeWidth: 26
+                joinStyle: ShapePath.RoundJoin
+
+                PathPolyline { path: Cube.outline(body.orientation, body.edge - core.strokeWidth) }
+            }
+        }
         Repeater {
             model: 3
 
@@ -27,7 +44,7 @@ Item {
                 required property int index
                 anchors.centerIn: parent
                 cube: body
-                view: Cube.face(body.orientation, index, body.edge)
+                view: Cube.face(body.orientation, index, body.edge - 10)
             }
         }
     }

@@ -6,20 +6,13 @@ Item {
 
     property Item cube
     property var view
+    readonly property color lit: Qt.tint(cube.shade, Qt.alpha(cube.color, Math.min(1, view.light * 1.2)))
 
-    opacity: view.light > 0.02 ? 1 : 0
+    // A face fades into the cube's dark edge as it turns away.
+    opacity: Math.max(0, Math.min(1, (view.light - 0.2) * 3))
     z: view.light
     transform: Matrix4x4 { matrix: face.view.projection }
 
-    // Behind the rounded face, it closes the gaps at the cube's corners.
-    Rectangle { anchors.centerIn: parent; width: face.cube.edge; height: width; radius: 7; antialiasing: true; color: face.cube.shade }
-    Rectangle {
-        anchors.centerIn: parent
-        width: face.cube.edge - 2
-        height: width
-        radius: 13
-        antialiasing: true
-        color: Qt.tint(face.cube.shade, Qt.alpha(face.cube.color, Math.min(1, face.view.light * 1.25)))
-    }
-    Picture { anchors.centerIn: parent; width: face.cube.edge; height: width; picture: "board/pips_" + face.view.pips }
+    Box { anchors.centerIn: parent; width: face.cube.edge - 6; height: width; radius: 15; color: face.lit }
+    Picture { objectName: "Pips"; anchors.centerIn: parent; width: 60; height: 60; picture: "board/pips_" + face.view.pips }
 }

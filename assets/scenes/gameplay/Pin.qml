@@ -34,7 +34,7 @@ Item {
 
         sourceComponent: Picture {
             x: pin.x - 6
-            y: pin.y + 11
+            y: pin.y + 9
             width: 48
             height: width
             scale: Math.max(pin.scale, 0.75)

@@ -18,12 +18,12 @@ Item {
 
             objectName: "YardSpot_" + (index + 1)
             x: index % 2 ? 32 : -32
-            y: (index < 2 ? -32 : 32) - 4
+            y: (index < 2 ? -32 : 32) - 9
 
-            Box { x: -23; y: -19; width: 46; height: 46; radius: 23; color: Qt.alpha(yard.color, 0.28) }
+            Box { x: -23; y: -14; width: 46; height: 46; radius: 23; color: Qt.alpha(yard.color, 0.28) }
             Box {
                 objectName: "BaseBoard"
-                x: -23; y: -19; width: 46; height: 46; radius: 23
+                x: -23; y: -14; width: 46; height: 46; radius: 23
                 color: "transparent"
                 borderWidth: 3; borderColor: yard.color
             }

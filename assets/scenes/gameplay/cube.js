@@ -30,3 +30,16 @@ function face(matrix, axis, edge) {
                                  0, 0, 0, 1)
     }
 }
+
+// Seen from above, a cube is a hexagon whose sides are its three edges, there and back.
+function outline(matrix, edge) {
+    const sides = [0, 1, 2].map(axis => {
+        const along = matrix.column(axis), length = along.z > 0 ? -edge : edge
+        return Qt.vector2d(along.x * length, Math.abs(along.z) * edge)
+    }).sort((a, b) => Math.atan2(a.y, a.x) - Math.atan2(b.y, b.x))
+    let corner = sides[0].plus(sides[1]).plus(sides[2]).times(-0.5)
+    return [0, 1, 2, 3, 4, 5, 6].map(step => {
+        corner = corner.plus(sides[step % 3].times(step % 6 < 3 ? 1 : -1))
+        return Qt.point(corner.x, corner.y)
+    })
+}

@@ -1,0 +1,139 @@
+#include "board/local_table.h"
+
+namespace tavlora::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Move : public LocalTable {
+ protected:
+  double SecondsToRest() {
+    return SecondsUntil([] { return board().AtRest(); });
+  }
+
+  static double Distance(const Object& a, const Object& b) {
+    const Vec3 offset = a.Position() - b.Position();
+    return std::hypot(offset.x, offset.z);
+  }
+
+  static bool IsOnYardSpot(rules::PinId id) {
+    const PinHandeller& pin = board().Pins()[id];
+    return Distance(pin.object(), pin.PinHomePosition) < 0.01 && pin.BaseBoard.IsActive();
+  }
+};
+
+TEST_F(Move, APinHopsCellByCellWithItsSounds) {
+  Open("Classic", 2);
+  Put(0, {6, -1, -1, -1});
+  DeviceUse();
+  Roll(3);
+  EXPECT_NEAR(SecondsToRest(), 3 * (0.1 + 0.1) + 0.1, 0.05);
+  EXPECT_THAT(DeviceUse(), ElementsAre("sound DiceRoll", "sound PinMove", "sound PinMove",
+                                       "sound PinMove", "sound StopPoint"));
+}
+
+TEST_F(Move, OnlyAMarkedPinAnswersATapAndLeavesTheYardAtOnce) {
+  Open("Classic", 2);
+  TapPin(0, 2);
+  Roll(6);
+  TapPin(2, 1);
+  EXPECT_TRUE(rules::AllInYard(board().State().seats[0]) &&
+              rules::AllInYard(board().State().seats[2]));
+  TapPin(0, 2);
+  TapPin(0, 1);
+  EXPECT_EQ(PinsOf(0), (Pins{-1, -1, 1, -1}));
+  EXPECT_FALSE(Sees("Quarter_0/YardSpot_3/BaseBoard"));
+}
+
+TEST_F(Move, APairHopsInTurnAndBothPinsReachHome) {
+  Open("Master", 3);
+  Put(0, {55, 57, 55, 57}, /*captured=*/true);
+  Roll(4);
+  TapPin(0, 2);
+  EXPECT_NEAR(SecondsToRest(), 2 * (2 * 0.1 + 0.1) + 0.1, 0.05);
+  EXPECT_EQ(PinsOf(0), (Pins{57, 57, 57, 57}));
+  EXPECT_NEAR(SecondsUntil([] { return !Sees("WinPartical"); }), 1.5, 0.05);
+  EXPECT_EQ(NextToRoll(), 1);
+}
+
+TEST_F(Move, ACapturedPinIsOffItsCellWhileItStillWalksBack) {
+  Open("Master", 2);
+  Put(0, {22, 22, -1, -1});
+  Put(2, {50, -1, -1, -1});
+  Roll(2);
+  TapPin(0, 0);
+  EXPECT_EQ(NextToRoll(), 0);
+  Roll(2);
+  ASSERT_FALSE(board().AtRest());
+  // Were the victim still counted there, two pins would bar the cell.
+  EXPECT_TRUE(board().IsMarked({0, 1}));
+  TapPin(0, 1);
+  SecondsToRest();
+  EXPECT_EQ(PinsOf(0), (Pins{24, 24, -1, -1}));
+  EXPECT_TRUE(IsOnYardSpot({2, 0}));
+  EXPECT_THAT(DeviceUse(), ::testing::Contains("sound BiteSound").Times(1));
+}
+
+TEST_F(Move, SettingTheBoardEndsAMoveUnreported) {
+  Open("Classic", 2);
+  Put(0, {5, -1, -1, -1});
+  Roll(5);
+  Do("wait 0.3");
+  Put(0, {-1, -1, -1, 30});
+  EXPECT_TRUE(board().AtRest());
+  Do("wait 3");
+  EXPECT_EQ(PinsOf(0), (Pins{-1, -1, -1, 30}));
+  EXPECT_TRUE(IsOnYardSpot({0, 0}));
+  EXPECT_EQ(board().SeatOnTurn(), 0);
+  EXPECT_FALSE(board().PlayMove(3));
+}
+
+TEST_F(Move, EachPinOfAStackCanBeTapped) {
+  for (rules::PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
+    Open("Classic", 4);
+    Put(0, {14, 14, 14, 14});
+    Put(1, {1, 1, 1, 1});
+    Put(2, {40, -1, -1, -1});
+    EXPECT_DOUBLE_EQ(Pin(2, 0).Scale(), 0.4);
+    Roll(6);
+    TapPin(0, pin);
+    SecondsToRest();
+    EXPECT_EQ(PinsOf(0)[pin], 20);
+    EXPECT_EQ(Pin(0, pin).Scale(), 1);
+  }
+}
+
+TEST_F(Move, APinLeftBehindGrowsBackOnItsSpot) {
+  Open("Classic", 2);
+  Put(0, {5, 5, -1, -1});
+  EXPECT_NEAR(Distance(Pin(0, 0), Pin(0, 1)), 16, 0.01);
+  Roll(1);
+  TapPin(0, 0);
+  SecondsToRest();
+  EXPECT_EQ(Pin(0, 1).Scale(), 1);
+  EXPECT_NEAR(Distance(Pin(0, 1), board().Pins().Container(0).PinPath[5]), 0, 0.01);
+}
+
+TEST_F(Move, TheLockExplainsItselfUntilTheSeatCaptures) {
+  const auto lock_opens_popup = [&] {
+    Do("wait 0.1");
+    Do("tap Quarter_0/CellHome");
+    const bool opened = Sees("PopupOpenkill1enter");
+    if (opened) Do("tap ButtonCloseKill1Enter");
+    return opened;
+  };
+  Open("Classic", 2);
+  EXPECT_FALSE(lock_opens_popup());
+  Open("Quick", 2);
+  Put(0, {3, -1, -1, -1});
+  Put(2, {30, -1, -1, -1});
+  EXPECT_TRUE(lock_opens_popup());
+  Roll(1);
+  NextToRoll();
+  EXPECT_FALSE(lock_opens_popup());
+  EXPECT_EQ(Screen::Topmost("Quarter_0/CellHome").Material(), "RedCell");
+  EXPECT_EQ(Screen::Topmost("Quarter_2/CellHome").Material(), "Green_Block");
+}
+
+}  // namespace
+}  // namespace tavlora::testing
