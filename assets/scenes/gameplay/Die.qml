@@ -44,7 +44,7 @@ Item {
                 required property int index
                 anchors.centerIn: parent
                 cube: body
-                view: Cube.face(body.orientation, index, body.edge - 10)
+                view: Cube.face(body.orientation, index, body.edge - 14)
             }
         }
     }

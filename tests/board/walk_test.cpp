@@ -5,7 +5,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class Move : public LocalTable {
+class Walk : public LocalTable {
  protected:
   double SecondsToRest() {
     return SecondsUntil([] { return board().AtRest(); });
@@ -22,7 +22,7 @@ class Move : public LocalTable {
   }
 };
 
-TEST_F(Move, APinHopsCellByCellWithItsSounds) {
+TEST_F(Walk, APinHopsCellByCellWithItsSounds) {
   Open("Classic", 2);
   Put(0, {6, -1, -1, -1});
   DeviceUse();
@@ -32,7 +32,7 @@ TEST_F(Move, APinHopsCellByCellWithItsSounds) {
                                        "sound PinMove", "sound StopPoint"));
 }
 
-TEST_F(Move, OnlyAMarkedPinAnswersATapAndLeavesTheYardAtOnce) {
+TEST_F(Walk, OnlyAMarkedPinAnswersATapAndLeavesTheYardAtOnce) {
   Open("Classic", 2);
   TapPin(0, 2);
   Roll(6);
@@ -45,7 +45,7 @@ TEST_F(Move, OnlyAMarkedPinAnswersATapAndLeavesTheYardAtOnce) {
   EXPECT_FALSE(Sees("Quarter_0/YardSpot_3/BaseBoard"));
 }
 
-TEST_F(Move, APairHopsInTurnAndBothPinsReachHome) {
+TEST_F(Walk, APairHopsInTurnAndBothPinsReachHome) {
   Open("Master", 3);
   Put(0, {55, 57, 55, 57}, /*captured=*/true);
   Roll(4);
@@ -56,7 +56,7 @@ TEST_F(Move, APairHopsInTurnAndBothPinsReachHome) {
   EXPECT_EQ(NextToRoll(), 1);
 }
 
-TEST_F(Move, ACapturedPinIsOffItsCellWhileItStillWalksBack) {
+TEST_F(Walk, ACapturedPinIsOffItsCellWhileItStillWalksBack) {
   Open("Master", 2);
   Put(0, {22, 22, -1, -1});
   Put(2, {50, -1, -1, -1});
@@ -74,7 +74,7 @@ TEST_F(Move, ACapturedPinIsOffItsCellWhileItStillWalksBack) {
   EXPECT_THAT(DeviceUse(), ::testing::Contains("sound BiteSound").Times(1));
 }
 
-TEST_F(Move, SettingTheBoardEndsAMoveUnreported) {
+TEST_F(Walk, SettingTheBoardEndsAMoveUnreported) {
   Open("Classic", 2);
   Put(0, {5, -1, -1, -1});
   Roll(5);
@@ -88,7 +88,7 @@ TEST_F(Move, SettingTheBoardEndsAMoveUnreported) {
   EXPECT_FALSE(board().PlayMove(3));
 }
 
-TEST_F(Move, EachPinOfAStackCanBeTapped) {
+TEST_F(Walk, EachPinOfAStackCanBeTapped) {
   for (rules::PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
     Open("Classic", 4);
     Put(0, {14, 14, 14, 14});
@@ -103,7 +103,7 @@ TEST_F(Move, EachPinOfAStackCanBeTapped) {
   }
 }
 
-TEST_F(Move, APinLeftBehindGrowsBackOnItsSpot) {
+TEST_F(Walk, APinLeftBehindGrowsBackOnItsSpot) {
   Open("Classic", 2);
   Put(0, {5, 5, -1, -1});
   EXPECT_NEAR(Distance(Pin(0, 0), Pin(0, 1)), 16, 0.01);
@@ -114,7 +114,7 @@ TEST_F(Move, APinLeftBehindGrowsBackOnItsSpot) {
   EXPECT_NEAR(Distance(Pin(0, 1), board().Pins().Container(0).PinPath[5]), 0, 0.01);
 }
 
-TEST_F(Move, TheLockExplainsItselfUntilTheSeatCaptures) {
+TEST_F(Walk, TheLockExplainsItselfUntilTheSeatCaptures) {
   const auto lock_opens_popup = [&] {
     Do("wait 0.1");
     Do("tap Quarter_0/CellHome");
@@ -132,7 +132,7 @@ TEST_F(Move, TheLockExplainsItselfUntilTheSeatCaptures) {
   NextToRoll();
   EXPECT_FALSE(lock_opens_popup());
   EXPECT_EQ(Screen::Topmost("Quarter_0/CellHome").Material(), "RedCell");
-  EXPECT_EQ(Screen::Topmost("Quarter_2/CellHome").Material(), "Green_Block");
+  EXPECT_EQ(Screen::Topmost("Quarter_2/CellHome").Material(), "Yellow_Block");
 }
 
 }  // namespace
