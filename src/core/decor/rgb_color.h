@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/component.h"
+
+namespace tavlora {
+
+// Tints its object: with the tint that the scene gave it, with one random colour (`random`), or
+// with ever new ones (`blink`). Given both, `random` wins.
+class RGBColor : public Component {
+ public:
+  using Component::Component;
+
+ private:
+  void Start() override;
+  void Update() override;
+
+  static constexpr double blinkSpeed = 100;
+
+  const bool random = object().Get<bool>("random");
+  const bool blink = object().Get<bool>("blink") && !random;
+  double count = 0;
+};
+
+}  // namespace tavlora
