@@ -1,6 +1,7 @@
 import QtQuick
 import widgets
 import "gameplay"
+import "options"
 
 Scene {
     GoldPill { objectName: "WinningAmount"; x: 175; y: 26; width: 190; visible: false }
@@ -11,6 +12,7 @@ Scene {
     RoundButton { objectName: "ButtonMenu"; x: 15; y: 18; icon: "menu" }
 
     BlockCellPopup {}
+    InfoPanel {}
     GameMenu {}
 
     LoaderPanel { objectName: "LoaderPanel"; z: 10; visible: false }

@@ -1,12 +1,16 @@
 #include "app/wiring.h"
 #include "match/game_controller.h"
 #include "match/local/local_match.h"
+#include "match/options/info_popup_handeller.h"
+#include "match/options/popup_settings.h"
 
 namespace tavlora {
 
 void WireGamePlay(const Object& canvas) {
   GameController& game = canvas.Add<GameController>(canvas.Add<GameBoard>());
   if (GameController::IsLocalGame()) canvas.Add<LocalMatch>(game);
+  game.PopupMenu.Add<PopupSettings>();
+  canvas.Find("InfoPanel").Add<Info_PopupHandeller>();
 }
 
 }  // namespace tavlora

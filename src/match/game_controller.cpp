@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "core/game_sound_manger.h"
+#include "match/options/popup_rules.h"
 
 namespace tavlora {
 
@@ -34,6 +35,7 @@ void GameController::Update() {
 
 void GameController::BindButtons() {
   ui::Button(ResponsePopup.Find("ok")).OnClick(*this, [this] { ResponsePopup.Hide(); });
+  ButtonInfo.OnClick(*this, PopupRules::OpenForCurrentMode);
   ButtonMenu.OnClick(*this, [this] { PopupMenu.SetActive(!PopupMenu.IsActive()); });
   for (const auto& player : gamePlayers) {
     ui::Button(player->object()).OnClick(*this, [this, seat = player->seat()] {

@@ -53,6 +53,7 @@ class GameController : public Component, public Seats {
   const ui::Text WinningAmount = Find("WinningAmount");
   const ui::Text TextMessage = ResponsePopup.Find("TextMessage");
   const ui::Button ButtonMenu = Find("ButtonMenu");
+  const ui::Button ButtonInfo = Find("ButtonInfo");
   const Object LoaderImage = LoaderPanel.Find("LoaderImage");
 };
 

@@ -1,0 +1,20 @@
+import QtQuick
+import widgets
+
+// The menu inside a game. Its close button lies on the button that opened it.
+Item {
+    objectName: "PopupMenu"
+    width: 540
+    height: 960
+    visible: false
+
+    Scrim { color: "#80070A20"; onClicked: close.tapped() }
+    RoundButton { id: close; objectName: "ButtonClosePopup"; x: 15; y: 18; icon: "close" }
+    DropPanel {
+        x: 15
+
+        OptionRow { objectName: "ButtonSettings"; icon: "settings"; text: "Settings" }
+        OptionRow { objectName: "ButtonGameInfo"; icon: "info"; text: "This game" }
+        OptionRow { objectName: "ButtonExit"; icon: "logout"; text: "Leave game"; color: Theme.redDark }
+    }
+}

@@ -1,0 +1,3 @@
+OnlineSettingPopup {
+    social: false
+}

@@ -1,0 +1,39 @@
+#include "frontend/options/menu_popup_handeller.h"
+
+#include "match/exit/exit_game_handeller.h"
+#include "match/options/popup_rules.h"
+#include "match/options/setting_popup_handeller.h"
+#include "platform/device/settings_store.h"
+
+namespace tavlora {
+
+Menu_PopupHandeller::Menu_PopupHandeller(Object panel, const ui::Button& opener)
+    : PassingPanel(std::move(panel)) {
+  opener.OnClick(*this, [this] { object().Show(); });
+}
+
+void Menu_PopupHandeller::Awake() {
+  ButtonClose.OnClick(*this, [this] { HideInfoPanel(); });
+  ButtonSetting.OnClick(*this, [this] { OpenSettings(); });
+  ButtonRules.OnClick(*this, [this] { OpenRules(); });
+  ButtonExit.OnClick(*this, [this] { AskToExit(); });
+}
+
+void Menu_PopupHandeller::OpenSettings() const {
+  const bool guest = SettingsStore::GetString(Constants::KEY_LOGIN_TYPE) == Constants::GuestLogin;
+  SettingPopupHandeller::Open(guest ? SettingPopupHandeller::OfflineSettingPopup_Prefab
+                                    : SettingPopupHandeller::OnlineSettingPopup_Prefab);
+  HideInfoPanel();
+}
+
+void Menu_PopupHandeller::OpenRules() const {
+  PopupRules::OpenForCurrentMode();
+  HideInfoPanel();
+}
+
+void Menu_PopupHandeller::AskToExit() const {
+  ExitGameHandeller::ExitPopupEnabled = true;
+  HideInfoPanel();
+}
+
+}  // namespace tavlora

@@ -1,0 +1,23 @@
+#include "match/options/info_popup_handeller.h"
+
+#include "core/constants.h"
+#include "match/options/popup_rules.h"
+
+namespace tavlora {
+
+void Info_PopupHandeller::Awake() {
+  Instance = this;
+  Button_Rules.OnClick(*this, [this] { RulesPopupOpen(); });
+}
+
+void Info_PopupHandeller::Start() {
+  VariationType.Set(Constants::GameMode);
+  TeamUpType.Set(Constants::IsTeamUpEnabled ? "Yes" : "No");
+}
+
+void Info_PopupHandeller::RulesPopupOpen() const {
+  PopupRules::OpenForCurrentMode();
+  HideInfoPanel();
+}
+
+}  // namespace tavlora

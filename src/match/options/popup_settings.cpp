@@ -1,0 +1,24 @@
+#include "match/options/popup_settings.h"
+
+#include "match/exit/exit_game_handeller.h"
+#include "match/options/info_popup_handeller.h"
+#include "match/options/setting_popup_handeller.h"
+
+namespace tavlora {
+
+void PopupSettings::Awake() {
+  CloseAfter(ButtonSettings,
+             [] { SettingPopupHandeller::Open(SettingPopupHandeller::OnlineSettingPopup_Prefab); });
+  CloseAfter(ButtonGameInfo, [] { Info_PopupHandeller::Instance->object().Show(); });
+  CloseAfter(ButtonExit, [] { ExitGameHandeller::ExitPopupEnabled = true; });
+  ButtonClosePopup.OnClick(*this, [this] { CloseProfilePopup(); });
+}
+
+void PopupSettings::CloseAfter(const ui::Button& button, Action action) {
+  button.OnClick(*this, [this, action = std::move(action)] {
+    action();
+    CloseProfilePopup();
+  });
+}
+
+}  // namespace tavlora
