@@ -1,0 +1,33 @@
+#include "server/rooms/bounds.h"
+
+namespace tavlora::server {
+namespace {
+
+constexpr std::size_t kLongestName = 128;
+constexpr std::size_t kMostProperties = 32;
+constexpr std::size_t kMostPlayerBytes = 8 * 1024;
+constexpr std::size_t kMostRoomBytes = 512;
+constexpr int kMostPlayers = 8;
+constexpr int kLongestTtlMs = 600'000;
+
+bool Fit(const net::Properties& properties, std::size_t most_bytes) {
+  std::size_t bytes = 0;
+  for (const auto& [key, value] : properties) bytes += key.size() + value.str().size();
+  return properties.size() <= kMostProperties && bytes <= most_bytes;
+}
+
+}  // namespace
+
+bool IsSoundName(std::string_view name) { return !name.empty() && name.size() <= kLongestName; }
+
+bool AreSoundPlayerProperties(const net::Properties& properties) {
+  return Fit(properties, kMostPlayerBytes);
+}
+
+bool AreSoundOptions(const net::RoomOptions& options) {
+  return options.max_players >= 1 && options.max_players <= kMostPlayers &&
+         options.player_ttl_ms >= 0 && options.player_ttl_ms <= kLongestTtlMs &&
+         Fit(options.properties, kMostRoomBytes);
+}
+
+}  // namespace tavlora::server

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "server/rooms/lobbies.h"
+#include "server/rooms/room.h"
+
+namespace tavlora::server {
+
+// What a game adds to the room service. Each part is optional.
+struct House {
+  std::function<bool(const std::string& lobby, const net::RoomOptions&)> allows;
+  // What it makes runs the room; null refuses the room.
+  std::function<std::unique_ptr<RoomPlugin>(Room& room, Time now)> make_plugin;
+  std::function<void(const Room&)> room_ended;
+};
+
+// Owns the rooms and finds them: by name, by user and by their next deadline.
+class Directory final : private Room::Keeper {
+ public:
+  Directory(Outbox& outbox, Lobbies& lobbies, House house)
+      : outbox_(outbox), lobbies_(lobbies), house_(std::move(house)) {}
+
+  // Null when the house refuses it.
+  Room* Create(const Place& lobby, const std::string& name, const net::RoomOptions& options,
+               Time now);
+  Room* Find(const Place& place) const;
+  Room* RoomOfUser(const std::string& user_id) const;
+  int size() const { return static_cast<int>(rooms_.size()); }
+
+  // A user has one seat, so this gives up any other.
+  void Seat(Room& room, PhoneId phone, const std::string& user_id, net::Properties properties,
+            Time now);
+
+  // Files the rooms that have changed anew, and ends those that are empty.
+  void Settle();
+  void MeetDeadlines(Time now);
+  std::optional<Time> NextDeadline() const;
+
+ private:
+  struct Entry {
+    std::unique_ptr<Room> room;
+    std::optional<Time> deadline;
+  };
+
+  void SeatFreed(const std::string& user_id) override;
+  void Changed(Room& room) override { changed_.insert(room.id()); }
+  void Schedule(Entry& entry, std::optional<Time> deadline);
+  void End(Entry& entry);
+
+  Outbox& outbox_;
+  Lobbies& lobbies_;
+  const House house_;
+  RoomId last_id_ = 0;
+  std::map<Place, Room*> by_name_;
+  std::unordered_map<std::string, Room*> by_user_;
+  std::set<std::pair<Time, RoomId>> deadlines_;
+  std::set<RoomId> changed_;
+  std::unordered_map<RoomId, Entry> rooms_;
+};
+
+}  // namespace tavlora::server

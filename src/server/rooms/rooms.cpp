@@ -1,0 +1,128 @@
+#include "server/rooms/rooms.h"
+
+#include "server/rooms/bounds.h"
+
+namespace tavlora::server {
+namespace {
+
+using net::JoinError;
+
+constexpr char kSignInFirst[] = "Please log in first";
+constexpr char kTooManyProperties[] = "The player's properties are too large";
+constexpr char kNoSuchRoom[] = "There is no such table";
+constexpr char kStillActive[] = "You are still at this table";
+
+}  // namespace
+
+void Rooms::Handle(const Visitor& visitor, const net::JoinLobby& request, Time) {
+  if (visitor.user_id.empty()) return Refuse(visitor, kSignInFirst);
+  if (!IsSoundName(request.lobby)) return Refuse(visitor, "That is no name for a lobby");
+  lobbies_.Enter(visitor.phone, {visitor.version, request.lobby});
+}
+
+void Rooms::Handle(const Visitor& visitor, const net::LeaveLobby&, Time) {
+  lobbies_.Leave(visitor.phone);
+}
+
+void Rooms::Handle(const Visitor& visitor, const net::JoinRandom& request, Time now) {
+  if (!PrepareJoin(visitor, request.properties, now)) return;
+  const Place lobby{visitor.version, request.lobby};
+  Room* room = lobbies_.RoomWithFreeSeat(lobby, request.max_players, visitor.user_id);
+  if (!room) return Fail(visitor, JoinError::kNoMatch, "No table is waiting for a player");
+  directory_.Seat(*room, visitor.phone, visitor.user_id, request.properties, now);
+}
+
+void Rooms::Handle(const Visitor& visitor, const net::Join& request, Time now) {
+  if (!PrepareJoin(visitor, request.properties, now)) return;
+  Room* room = directory_.Find({visitor.version, request.name});
+  if (!room && request.create) return Create(visitor, request, now);
+  if (!room) return Fail(visitor, JoinError::kNoSuchRoom, kNoSuchRoom);
+  if (!room->Info().open) return Fail(visitor, JoinError::kRoomFull, "This game has already begun");
+  // A seat of the same user in an open room belongs to a connection that is about to time out.
+  if (!room->HasFreeSeat() && !room->PlayerOfUser(visitor.user_id)) {
+    return Fail(visitor, JoinError::kRoomFull, "This table is full");
+  }
+  directory_.Seat(*room, visitor.phone, visitor.user_id, request.properties, now);
+}
+
+void Rooms::Handle(const Visitor& visitor, const net::Rejoin& request, Time now) {
+  if (!PrepareJoin(visitor, {}, now)) return;
+  Room* room = directory_.Find({visitor.version, request.name});
+  if (!room) return Fail(visitor, JoinError::kNoSuchRoom, kNoSuchRoom);
+  const net::PlayerInfo* player = room->PlayerOfUser(visitor.user_id);
+  if (!player) return Fail(visitor, JoinError::kNoSeatHeld, "You have no seat at this table");
+  if (!player->inactive) return Fail(visitor, JoinError::kStillActive, kStillActive);
+  room->Rejoin(player->actor, visitor.phone, now);
+}
+
+void Rooms::Handle(const Visitor& visitor, const net::Leave&, Time now) {
+  if (const auto at = Find(visitor)) at->room.StepOut(at->actor, now);
+}
+
+void Rooms::Handle(const Visitor& visitor, const net::SetProperties& request, Time) {
+  const auto at = Find(visitor);
+  if (!at || at->room.SetProperties(at->actor, request.properties)) return;
+  Refuse(visitor, kTooManyProperties);
+}
+
+void Rooms::Handle(const Visitor& visitor, const net::CloseRoom&, Time) {
+  const auto at = Find(visitor);
+  if (at && !at->room.Info().refereed) at->room.Close();
+}
+
+void Rooms::Handle(const Visitor& visitor, const net::SetMaster& request, Time) {
+  const auto at = Find(visitor);
+  if (!at || at->room.PassMaster(at->actor, request.actor)) return;
+  Refuse(visitor, "Only the master client passes its role on, and only to an active player");
+}
+
+void Rooms::Handle(const Visitor& visitor, net::EventView event, Time now) {
+  const auto at = Find(visitor);
+  if (!at) return;
+  event.sender = at->actor;
+  at->room.Raise(event, now);
+}
+
+void Rooms::Drop(const Visitor& visitor, Time now) {
+  Handle(visitor, net::LeaveLobby{}, now);
+  Handle(visitor, net::Leave{}, now);
+}
+
+std::optional<Rooms::Presence> Rooms::Find(const Visitor& visitor) const {
+  Room* room = directory_.RoomOfUser(visitor.user_id);
+  const std::optional<int> actor = room ? room->ActorOn(visitor.phone) : std::nullopt;
+  if (!actor) return std::nullopt;
+  return Presence{*room, *actor};
+}
+
+bool Rooms::PrepareJoin(const Visitor& visitor, const net::Properties& properties, Time now) {
+  const char* objection = nullptr;
+  if (!AreSoundPlayerProperties(properties)) objection = kTooManyProperties;
+  if (visitor.user_id.empty()) objection = kSignInFirst;
+  if (objection) {
+    Fail(visitor, JoinError::kNotAllowed, objection);
+    return false;
+  }
+  Drop(visitor, now);
+  directory_.Settle();
+  return true;
+}
+
+void Rooms::Create(const Visitor& visitor, const net::Join& request, Time now) {
+  const bool sound =
+      IsSoundName(request.name) && IsSoundName(request.lobby) && AreSoundOptions(*request.create);
+  const Place lobby{visitor.version, request.lobby};
+  Room* room = sound ? directory_.Create(lobby, request.name, *request.create, now) : nullptr;
+  if (!room) return Fail(visitor, JoinError::kNotAllowed, "Such a table cannot be opened");
+  directory_.Seat(*room, visitor.phone, visitor.user_id, request.properties, now);
+}
+
+void Rooms::Fail(const Visitor& visitor, int code, std::string message) {
+  outbox_.Tell(visitor.phone, net::JoinFailed{{code, std::move(message)}});
+}
+
+void Rooms::Refuse(const Visitor& visitor, std::string reason) {
+  outbox_.Tell(visitor.phone, net::Refused{std::move(reason)});
+}
+
+}  // namespace tavlora::server
