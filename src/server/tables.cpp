@@ -1,0 +1,109 @@
+#include "server/tables.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "core/records/room_properties.h"
+#include "platform/json/decimal.h"
+#include "platform/json/json.h"
+#include "server/referee/referee.h"
+
+namespace tavlora::server {
+namespace {
+
+using backend::Backend;
+using backend::UserId;
+using Clock = std::function<Time()>;
+
+ModelJson::RoomProperties TermsOf(const net::Properties& properties) {
+  const auto terms = json::Read<ModelJson::RoomProperties>(properties.Get("RoomProperties"));
+  return terms ? *terms : ModelJson::RoomProperties();
+}
+
+// A random join trusts the lobby's name, so nobody may wait there with other rules or another bet.
+bool BelongsIn(const std::string& lobby, const net::RoomOptions& options) {
+  const ModelJson::RoomProperties terms = TermsOf(options.properties);
+  const std::string& kind = terms.LobbyName;
+  const std::string& mode = terms.GameMode;
+  if ((kind + mode).find_first_of("0123456789") != kind.npos) return false;
+  return lobby == kind || lobby == kind + "_" + mode + terms.BetAmount.str();
+}
+
+class RoomTreasury final : public referee::Treasury {
+ public:
+  RoomTreasury(const Room& room, BackendDesk& desk, Clock clock)
+      : room_(room), desk_(desk), clock_(std::move(clock)) {}
+
+  void DescribeSeat(const UserId& user, Reply<backend::SeatDetails> reply) override {
+    Ask(std::move(reply), [user, table = TableOf(room_), now = clock_()](Backend& backend) {
+      return backend.DescribeSeat(user, table, now);
+    });
+  }
+
+  void TakeStakes(const std::vector<UserId>& players, Reply<std::vector<UserId>> reply) override {
+    backend::Table table = TableOf(room_);
+    table.players = players;
+    Ask(std::move(reply),
+        [table, now = clock_()](Backend& backend) { return backend.TakeStakes(table, now); });
+  }
+
+  void PayWinners(const std::vector<UserId>& winners,
+                  Reply<std::vector<backend::Payout>> reply) override {
+    Ask(std::move(reply), [winners, table = TableOf(room_), now = clock_()](Backend& backend) {
+      return backend.PayWinners(table, winners, now);
+    });
+  }
+
+ private:
+  template <class T, class Question>
+  void Ask(Reply<T> reply, Question question) {
+    desk_.Ask(std::move(question), [alive = std::weak_ptr(alive_), reply](Result<T> result, Time now) {
+      if (!alive.expired()) reply(std::move(result), now);
+    });
+  }
+
+  const Room& room_;
+  BackendDesk& desk_;
+  const Clock clock_;
+  const std::shared_ptr<bool> alive_ = std::make_shared<bool>();
+};
+
+void Refund(BackendDesk& desk, const backend::Table& table, Time now) {
+  desk.Ask([table, now](Backend& backend) { return backend.Refund(table, now); },
+           [](const Result<backend::Gold>& refunded, Time) {
+             if (!refunded) spdlog::error("A refund waits for the next start: {}", refunded.error());
+           });
+}
+
+}  // namespace
+
+backend::Table TableOf(const Room& room) {
+  const net::RoomInfo& info = room.Info();
+  const ModelJson::RoomProperties terms = TermsOf(info.properties);
+  backend::Table table{.id = room.id(),
+                       .name = info.name,
+                       .kind = terms.LobbyName,
+                       .bet = ParseDecimal<backend::Gold>(terms.BetAmount).value_or(0),
+                       .refereed = info.refereed,
+                       .open = info.open};
+  for (const net::PlayerInfo& player : info.players) table.players.push_back(player.user_id);
+  return table;
+}
+
+House MakeHouse(BackendDesk& desk, std::function<referee::Dice()> make_dice, Clock clock) {
+  House house{.allows = BelongsIn, .room_ended = [&desk, clock](const Room& room) {
+                Refund(desk, TableOf(room), clock());
+              }};
+  if (!make_dice) return house;
+  house.allows = [](const std::string& lobby, const net::RoomOptions& options) {
+    return BelongsIn(lobby, options) && std::ranges::count(options.plugins, referee::kPluginName);
+  };
+  house.make_plugin = [&desk, make_dice, clock](Room& room, Time now) {
+    auto treasury = std::make_unique<RoomTreasury>(room, desk, clock);
+    return referee::MakeReferee(room, std::move(treasury), make_dice(), now);
+  };
+  return house;
+}
+
+}  // namespace tavlora::server
