@@ -5,6 +5,10 @@ namespace {
 
 Time SystemTime() { return std::chrono::floor<Duration>(std::chrono::system_clock::now()); }
 
+std::filesystem::path ProgramFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Server>> Server::Start(EventLoop& loop, const ServerOptions& options) {
@@ -13,7 +17,7 @@ Result<std::unique_ptr<Server>> Server::Start(EventLoop& loop, const ServerOptio
   if (!port) return Error{port.error()};
   auto backend = backend::Backend::Open({.data_folder = options.data_folder,
                                          .config_file = options.config_file,
-                                         .assets_folder = TAVLORA_ASSETS,
+                                         .assets_folder = ProgramFolder() / "assets",
                                          .loopback = (*port)->IsLoopback()},
                                         options.clock ? options.clock() : SystemTime());
   if (!backend) return Error{backend.error()};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/constants.h"
 #include "core/records/room_properties.h"
 #include "platform/json/decimal.h"
 #include "platform/json/json.h"
@@ -17,7 +18,7 @@ using backend::UserId;
 using Clock = std::function<Time()>;
 
 ModelJson::RoomProperties TermsOf(const net::Properties& properties) {
-  const auto terms = json::Read<ModelJson::RoomProperties>(properties.Get("RoomProperties"));
+  const auto terms = json::Read<ModelJson::RoomProperties>(properties.Get(Constants::ROOM_PROPERTIES));
   return terms ? *terms : ModelJson::RoomProperties();
 }
 

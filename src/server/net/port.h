@@ -27,7 +27,7 @@ class Port final : public Lines {
   void Serve(TrafficHandler& handler);
   // To be called every net::kBeat. All time limits and rates are counted in beats.
   void Beat();
-  // Nobody is connected, and nobody has been since the beat before the last.
+  // Nobody is connected, and nobody has been since the beat before.
   bool IsQuiet() const { return quiet_; }
 
   void Send(PhoneId phone, const Frame& frame) override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/net/frames/codec.h"
+#include "platform/net/frames/event.h"
 
 namespace tavlora::server {
 

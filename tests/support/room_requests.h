@@ -1,0 +1,41 @@
+#pragma once
+
+// Requests as the game makes them, for clients that are not the game.
+
+#include "core/constants.h"
+#include "core/records/room_properties.h"
+#include "core/records/rpc_envelopes.h"
+#include "platform/json/json.h"
+#include "platform/net/frames/requests.h"
+
+namespace tavlora::testing {
+
+inline net::Rpc RpcRequest(const char* method, const json::StringMap& data = {}) {
+  return {method, json::Write(rpc::RpcRequestModel{method, 0, json::ToAny(data)})};
+}
+
+// The same device number gives the same account.
+inline json::StringMap GuestFields(int device) {
+  return {{"registerType", Constants::GuestLogin},
+          {"deviceId", "a-device-id-for-tests-" + std::to_string(device)}};
+}
+
+inline net::Rpc GuestLogin(int device) {
+  return RpcRequest(Constants::CREATE_USER_PROFILE, GuestFields(device));
+}
+
+// Joins or creates a random Classic table.
+inline net::Join TableRequest(const std::string& name, std::uint8_t seats,
+                              const std::string& bet = "100") {
+  const std::string kind = seats == 2 ? Constants::GAMETYPE_1_ON_1 : Constants::GAMETYPE_4_PLAYER;
+  const ModelJson::RoomProperties terms{kind, Constants::GameMode_Classic, bet, seats, name};
+  return {.name = name,
+          .lobby = kind + "_Classic" + bet,
+          .create = net::RoomOptions{
+              .max_players = seats,
+              .player_ttl_ms = 150'000,
+              .plugins = {"CustomPlugin"},
+              .properties = {{Constants::ROOM_PROPERTIES, json::Write(terms)}}}};
+}
+
+}  // namespace tavlora::testing

@@ -1,0 +1,44 @@
+#include "support/wire_phone.h"
+
+#include "core/records/profile.h"
+#include "support/room_requests.h"
+
+namespace tavlora::testing {
+
+WirePhone::WirePhone(TestServer& server, const std::string& token, std::string_view headers)
+    : server_(server), socket_(server.Port()), token_(token) {
+  socket_.Upgrade(headers);
+  server_.Poll();
+  Send(net::Hello{"v2.1", token});
+  Take();
+}
+
+void WirePhone::LogInAsGuest(int device) {
+  Send(GuestLogin(device));
+  const std::vector<std::string> frames = Take();
+  token_ = std::get<net::SignedIn>(*net::ReadNotice(frames.at(0))).token;
+  const std::string reply = std::get<net::RpcReply>(*net::ReadNotice(frames.at(1))).reply;
+  const std::string profile = json::Read<rpc::RpcResponseModel>(reply)->Data.json;
+  user_id_ = json::Read<ModelSocialProfile::UserProfile>(profile)->userId;
+}
+
+void WirePhone::Send(const std::string& frame) {
+  socket_.SendText(frame);
+  server_.Poll();
+}
+
+std::vector<std::string> WirePhone::Take() {
+  server_.Poll();
+  socket_.Read();
+  std::vector<std::string> frames;
+  while (auto frame = socket_.TakeText()) frames.push_back(std::move(*frame));
+  return frames;
+}
+
+bool WirePhone::IsCutOff() {
+  for (bool more = true; more;) more = !Take().empty();
+  socket_.Read();
+  return socket_.HasEnded();
+}
+
+}  // namespace tavlora::testing
