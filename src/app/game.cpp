@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/local_server.h"
 #include "app/wiring.h"
 #include "core/constants.h"
 #include "platform/engine/random.h"
@@ -9,7 +10,7 @@ namespace tavlora {
 namespace {
 
 void Apply(const Options& options) {
-  BuildSettings::Server = options.server.value_or(BuildSettings::kDefaultServer);
+  BuildSettings::Server = options.Server();
   BuildSettings::StoreLink = options.store_link;
   BuildSettings::SocialPictureHost = options.social_picture_host;
   Constants::BASE_URL = BuildSettings::Server + "/api/";
@@ -21,7 +22,9 @@ void Apply(const Options& options) {
 Game::Game(const Options& options, Engine::Display display)
     : engine_(display),
       device_(display == Engine::Display::kWindow ? Device::Kind::kReal : Device::Kind::kSimulated,
-              options.data) {
+              options.data),
+      network_(options.Server(), BuildSettings::kGameVersion, options.data) {
+  if (!options.server && Device::IsReal()) StartLocalServerIfNone(options.server_data);
   Apply(options);
   WireLasting(Scenes::Lasting());
   Scenes::Register(Constants::Scene_SplashScene, WireSplash);

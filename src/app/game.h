@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
+#include "platform/net/network.h"
 
 namespace tavlora {
 
@@ -17,6 +18,7 @@ class Game {
  private:
   Engine engine_;
   Device device_;
+  net::Network network_;
 };
 
 }  // namespace tavlora

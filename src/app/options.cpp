@@ -72,6 +72,7 @@ std::variant<Options, int> ParseOptions(Program program, int argc, const char* c
     return 2;
   }
   while (options.server && options.server->ends_with('/')) options.server->pop_back();
+  options.server_data = options.data / "server";
   if (!profile.empty()) options.data = options.data / "profiles" / profile;
   return options;
 }

@@ -14,9 +14,13 @@ struct Options {
   // None: the default one, which the game starts itself when it does not answer.
   std::optional<std::string> server;
   std::filesystem::path data;
+  // For the server that the game starts itself, which all profiles share.
+  std::filesystem::path server_data;
   std::string store_link = BuildSettings::StoreLink;
   std::string social_picture_host = BuildSettings::SocialPictureHost;
   std::optional<std::uint64_t> seed;
+
+  std::string Server() const { return server.value_or(BuildSettings::kDefaultServer); }
 };
 
 enum class Program { kGame, kDrive };

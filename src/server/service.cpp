@@ -77,7 +77,8 @@ void Service::Handle(Phone& phone, const net::Hello& hello, Time) {
   phone.asking = true;
   desk_.Ask([token = hello.token](Backend& backend) { return backend.Authenticate(token); },
             [this, id, token = hello.token](const auto& user_id, Time now) {
-              if (Phone* asker = phones_.Find(id)) Identify(*asker, user_id.value_or(""), token, now);
+              if (Phone* asker = phones_.Find(id))
+                Identify(*asker, user_id.value_or(""), token, now);
               lines_.Tell(id, net::Welcome{});
               Resume(id, now);
             });

@@ -18,7 +18,8 @@ using backend::UserId;
 using Clock = std::function<Time()>;
 
 ModelJson::RoomProperties TermsOf(const net::Properties& properties) {
-  const auto terms = json::Read<ModelJson::RoomProperties>(properties.Get(Constants::ROOM_PROPERTIES));
+  const auto terms =
+      json::Read<ModelJson::RoomProperties>(properties.Get(Constants::ROOM_PROPERTIES));
   return terms ? *terms : ModelJson::RoomProperties();
 }
 
@@ -59,9 +60,10 @@ class RoomTreasury final : public referee::Treasury {
  private:
   template <class T, class Question>
   void Ask(Reply<T> reply, Question question) {
-    desk_.Ask(std::move(question), [alive = std::weak_ptr(alive_), reply](Result<T> result, Time now) {
-      if (!alive.expired()) reply(std::move(result), now);
-    });
+    desk_.Ask(std::move(question),
+              [alive = std::weak_ptr(alive_), reply](Result<T> result, Time now) {
+                if (!alive.expired()) reply(std::move(result), now);
+              });
   }
 
   const Room& room_;
@@ -73,7 +75,8 @@ class RoomTreasury final : public referee::Treasury {
 void Refund(BackendDesk& desk, const backend::Table& table, Time now) {
   desk.Ask([table, now](Backend& backend) { return backend.Refund(table, now); },
            [](const Result<backend::Gold>& refunded, Time) {
-             if (!refunded) spdlog::error("A refund waits for the next start: {}", refunded.error());
+             if (!refunded)
+               spdlog::error("A refund waits for the next start: {}", refunded.error());
            });
 }
 

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "drive/answers.h"
 #include "drive/arguments.h"
 #include "drive/board_answer.h"
+#include "drive/network_pace.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/screen.h"
@@ -46,6 +48,7 @@ Driver::Driver(const Options& options) : game_(options, Engine::Display::kOffScr
     device_use_.push_back(std::string(what) + (detail.empty() ? "" : " ") + std::string(detail));
   });
   engine().Frame(0);
+  AwaitAnswers(engine());
 }
 
 std::string Driver::Execute(std::string_view line) try {
@@ -65,6 +68,7 @@ std::string Driver::Dispatch(std::string_view line) {
       {"choose", &Driver::Choose},     //
       {"back", &Driver::Back},         //
       {"focus", &Driver::Focus},       //
+      {"network", &Driver::Network},   //
       {"dice", &Driver::Dice},         //
       {"screen", &Driver::Survey},     //
       {"look", &Driver::Look},         //
@@ -73,15 +77,19 @@ std::string Driver::Dispatch(std::string_view line) {
       {"device", &Driver::DeviceUse},  //
       {"stored", &Driver::Stored},     //
   };
+  static const std::set<std::string_view> kRunFrames{"wait", "tap",   "type",   "choose",
+                                                     "back", "focus", "network"};
   const std::string_view name = TakeWord(line);
   const auto command = kCommands.find(name);
   if (command == kCommands.end()) throw Refusal("there is no command " + Quoted(name));
+  if (kRunFrames.contains(name)) CatchUpWithServer(engine());
   return (this->*command->second)(line);
 }
 
 void Driver::Frame() {
   engine().ServeEvents();
   engine().Frame(kFrameSeconds);
+  AwaitAnswers(engine());
 }
 
 std::string Driver::Wait(std::string_view arguments) {
@@ -122,6 +130,12 @@ std::string Driver::Back(std::string_view) {
 
 std::string Driver::Focus(std::string_view arguments) {
   Engine::Post([in_front = OnOrOff(arguments)] { Engine::FocusChanged.Emit(in_front); });
+  Frame();
+  return kNothing;
+}
+
+std::string Driver::Network(std::string_view arguments) {
+  net::Network::Present().Switch(OnOrOff(arguments));
   Frame();
   return kNothing;
 }

@@ -28,6 +28,7 @@ class Driver {
   std::string Choose(std::string_view arguments);
   std::string Back(std::string_view arguments);
   std::string Focus(std::string_view arguments);
+  std::string Network(std::string_view arguments);
   std::string Dice(std::string_view arguments);
   std::string Survey(std::string_view arguments);
   std::string Look(std::string_view arguments);

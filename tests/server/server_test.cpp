@@ -10,7 +10,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
 constexpr char kFromAfar[] = "X-Forwarded-For: 10.0.0.1, 192.0.2.7\r\n";
@@ -49,7 +48,8 @@ TEST(Server, ATokenBringsBackItsUserAndNothingElseDoes) {
   WirePhone stranger(server, "not-a-token");
   stranger.Send(RpcRequest(Constants::GET_ROOM_NAME, {{"UserId", table.ann.user_id()}}));
   stranger.Send(net::Rejoin{"t"});
-  EXPECT_THAT(stranger.Take(), ElementsAre(HasSubstr(R"(Status\":false)"), StartsWith("join_failed")));
+  EXPECT_THAT(stranger.Take(),
+              ElementsAre(HasSubstr(R"(Status\":false)"), StartsWith("join_failed")));
 
   WirePhone ann(server, table.ann.token());
   ann.Send(RpcRequest(Constants::GET_ROOM_NAME));

@@ -44,6 +44,10 @@ std::string Phone::Do(const std::string& command) {
   return std::move(*answer);
 }
 
+void Phone::WaitIfRunning(double seconds) {
+  if (process_) Wait(seconds);
+}
+
 void Phone::Choose(const std::string& name, int index) {
   Do("choose " + name + " " + std::to_string(index));
 }

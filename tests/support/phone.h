@@ -52,10 +52,13 @@ class Phone {
   }
 
   void Wait(double seconds) { Do("wait " + std::to_string(seconds)); }
+  void WaitIfRunning(double seconds);
   void Tap(const std::string& name) { Do("tap " + name); }
   void Type(const std::string& name, const std::string& text) { Do("type " + name + " " + text); }
   void Choose(const std::string& name, int index);
   void Back() { Do("back"); }
+  void Focus(bool on) { Do(on ? "focus on" : "focus off"); }
+  void Network(bool on) { Do(on ? "network on" : "network off"); }
   void Dice(const std::vector<int>& numbers);
   void Shot(const std::string& file) { Do("shot " + file); }
 

@@ -29,13 +29,13 @@ inline net::Join TableRequest(const std::string& name, std::uint8_t seats,
                               const std::string& bet = "100") {
   const std::string kind = seats == 2 ? Constants::GAMETYPE_1_ON_1 : Constants::GAMETYPE_4_PLAYER;
   const ModelJson::RoomProperties terms{kind, Constants::GameMode_Classic, bet, seats, name};
-  return {.name = name,
-          .lobby = kind + "_Classic" + bet,
-          .create = net::RoomOptions{
-              .max_players = seats,
-              .player_ttl_ms = 150'000,
-              .plugins = {"CustomPlugin"},
-              .properties = {{Constants::ROOM_PROPERTIES, json::Write(terms)}}}};
+  return {
+      .name = name,
+      .lobby = kind + "_Classic" + bet,
+      .create = net::RoomOptions{.max_players = seats,
+                                 .player_ttl_ms = 150'000,
+                                 .plugins = {"CustomPlugin"},
+                                 .properties = {{Constants::ROOM_PROPERTIES, json::Write(terms)}}}};
 }
 
 }  // namespace tavlora::testing

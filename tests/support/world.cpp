@@ -11,9 +11,9 @@ constexpr double kRounding = 1e-6;
 
 Phone& World::AddPhone() {
   return phones_.emplace_back(Phone::Setup{
-      .server = server_.Url(),
-      .seed = next_seed_++,
-      .while_waiting = [this](int descriptor) { server_.ServeUntilReadable(descriptor); }});
+      .server = server_.Url(), .seed = next_seed_++, .while_waiting = [this](int descriptor) {
+        server_.ServeUntilReadable(descriptor);
+      }});
 }
 
 void World::Wait(double seconds) {

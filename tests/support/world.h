@@ -20,9 +20,10 @@ class World {
   // It has just been switched on.
   Phone& AddPhone();
 
-  // A tenth of a second at first. A longer step is quicker, and is the longest that a message takes.
+  // A tenth of a second at first. A longer step is quicker, and is the longest that a message
+  // takes.
   void SetStep(double seconds) { step_ = seconds; }
-  // Phones that are not running are passed over.
+  // Phones that were stopped or killed are passed over.
   void Wait(double seconds);
   // Asks before each step; false when the time has run out.
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double limit_seconds = 60);

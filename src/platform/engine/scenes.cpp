@@ -22,6 +22,7 @@ void Scenes::Load(const std::string& name) {
   requested = name;
 }
 
+bool Scenes::IsLoadRequested() { return !requested.empty(); }
 void Scenes::Prepare(const std::string& name) { Stage::Get().Precompile(name); }
 const std::string& Scenes::Current() { return current; }
 Object Scenes::Canvas() { return canvas; }

@@ -15,6 +15,7 @@ class Scenes {
   static void Register(const std::string& name, Wiring wiring);
   // Takes effect at the end of the frame, so it is safe anywhere. The last request wins.
   static void Load(const std::string& name);
+  static bool IsLoadRequested();
   // Compiles a scene in the background, so that loading it later is quick.
   static void Prepare(const std::string& name);
 

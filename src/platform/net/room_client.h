@@ -1,19 +1,17 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/net/frames/event.h"
-#include "platform/net/frames/room_info.h"
+#include "platform/net/frames/requests.h"
 #include "platform/net/room_listener.h"
+#include "platform/net/room_mirror.h"
 
 namespace tavlora::net {
 
-class Link;
-class LoginToken;
-class RoomSession;
+class RoomConnection;
 
 // The phone's end of the room service. Every request returns at once, false when the client refuses
 // it, and is answered through RoomListener.
@@ -24,20 +22,21 @@ class RoomClient {
   // The one that the game uses.
   static RoomClient& Instance();
 
-  RoomClient(Link& link, LoginToken& token);
-  ~RoomClient();
+  RoomClient(RoomConnection& connection, std::string game_version)
+      : connection_(connection), game_version_(std::move(game_version)) {}
 
-  // Both are refused unless disconnected. Only players of one game version meet.
+  // Both are refused unless disconnected. Only players of one game version meet; Reconnect keeps
+  // the last one given.
   bool Connect(const std::string& game_version);
   bool Reconnect();
   void Disconnect();
   // Also true in a lobby or a room.
-  bool IsConnectedAndReady() const;
+  bool IsConnectedAndReady() const { return state_ == State::kReady; }
 
   bool JoinLobby(const std::string& lobby);
   bool LeaveLobby();
-  bool InLobby() const;
-  const std::vector<ListedRoom>& RoomList() const;
+  bool InLobby() const { return mirror_.lobby.has_value(); }
+  const std::vector<ListedRoom>& RoomList() const { return mirror_.room_list; }
 
   // A join leaves the present room and lobby, and is refused while another is unanswered.
   bool JoinRandomRoom(const std::string& lobby, int max_players);
@@ -48,12 +47,12 @@ class RoomClient {
   // Leaves as an inactive player. InRoom is false at once, and a join may follow at once.
   bool LeaveRoom();
 
-  bool InRoom() const;
+  bool InRoom() const { return mirror_.InRoom(); }
   // Outside a room: one with no name and no players.
-  const RoomInfo& Room() const;
+  const RoomInfo& Room() const { return mirror_.room; }
   // Its actor number is 0 outside a room. Its properties go along from room to room.
-  const PlayerInfo& LocalPlayer() const;
-  bool IsMasterClient() const;
+  const PlayerInfo& LocalPlayer() const { return mirror_.local_player; }
+  bool IsMasterClient() const { return InRoom() && Room().master == LocalPlayer().actor; }
 
   void SetPlayerProperties(const Properties& changes);
   // Lets nobody new in, and from then on keeps the seats of players who drop out or leave. Whoever
@@ -65,7 +64,7 @@ class RoomClient {
   // Reliable and in order, to the room's plugin or else to all its players, the sender included.
   bool RaiseEvent(EventCode code, const EventContent& content);
   // There is one hook; an empty one drops the events.
-  void SetEventHook(EventHook hook);
+  void SetEventHook(EventHook hook) { event_hook_ = std::move(hook); }
 
   bool WebRpc(const std::string& name, const std::string& parameters);
 
@@ -74,7 +73,18 @@ class RoomClient {
   bool DeliverNext();
 
  private:
-  std::unique_ptr<RoomSession> session_;
+  enum class State { kDisconnected, kConnecting, kReady, kDisconnecting };
+
+  bool Send(const Request& request);
+  bool BeginJoin(RoomMirror::JoinKind kind, const Request& request);
+  void Deliver(const Notice& notice);
+  void DeliverEnd();
+
+  RoomConnection& connection_;
+  State state_ = State::kDisconnected;
+  std::string game_version_;
+  RoomMirror mirror_;
+  EventHook event_hook_;
 };
 
 }  // namespace tavlora::net

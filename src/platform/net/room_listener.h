@@ -7,7 +7,7 @@
 
 namespace tavlora::net {
 
-enum class DisconnectCause { kCouldNotConnect, kConnectionLost, kByRequest };
+enum class DisconnectCause { kConnectionLost };
 
 // Derive from this to hear the room client's notices. They come from the engine's frame, never from
 // inside a call to the client.

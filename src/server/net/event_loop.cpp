@@ -47,7 +47,9 @@ struct Timer::State {
 };
 
 Timer::Timer(EventLoop& loop, std::function<void()> callback)
-    : state_(std::make_shared<State>(State{asio::steady_timer(loop.context()), std::move(callback)})) {}
+    : state_(
+          std::make_shared<State>(State{asio::steady_timer(loop.context()), std::move(callback)})) {
+}
 
 Timer::~Timer() = default;
 

@@ -51,7 +51,8 @@ class HttpSession final : public Connection, public std::enable_shared_from_this
   }
 
   void Reject(error_code error) {
-    if (error == http::error::end_of_stream || error == boost::asio::error::operation_aborted) return;
+    if (error == http::error::end_of_stream || error == boost::asio::error::operation_aborted)
+      return;
     if (error == http::error::body_limit) return Refuse(413, "The request is too large");
     Refuse(400, "The request cannot be read");
   }
@@ -63,12 +64,10 @@ class HttpSession final : public Connection, public std::enable_shared_from_this
       return Refuse(429, "Too many requests");
     }
     if (boost::beast::websocket::is_upgrade(request)) return Upgrade(address);
-    board_->handler->Serve(
-        {request.method_string(), request.target(), std::move(request.body()),
-         request[net::kTokenHeader]},
-        [self = shared_from_this(), keep_alive = request.keep_alive()](WebReply reply) {
-          self->Answer(std::move(reply), keep_alive);
-        });
+    board_->handler->Serve({request.method_string(), request.target(), std::move(request.body()),
+                            request[net::kTokenHeader]},
+                           [self = shared_from_this(), keep_alive = request.keep_alive()](
+                               WebReply reply) { self->Answer(std::move(reply), keep_alive); });
   }
 
   // Empty for a client on this machine. A reverse proxy there names its client last in the list.

@@ -96,7 +96,9 @@ bool Room::PassMaster(int from, int to) {
 }
 
 void Room::MeetDeadlines(Time now) {
-  const auto expired = [now](const Seat& seat) { return seat.held_until && seat.held_until <= now; };
+  const auto expired = [now](const Seat& seat) {
+    return seat.held_until && seat.held_until <= now;
+  };
   while (std::ranges::any_of(seats_, expired)) {
     Evict(std::ranges::find_if(seats_, expired)->actor, now);
   }

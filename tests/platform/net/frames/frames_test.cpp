@@ -7,10 +7,16 @@ namespace tavlora::net {
 namespace {
 
 TEST(Events, ContentKeepsItsKind) {
-  const std::vector<EventContent> contents = {
-      {},           7,         -2147483647 - 1,        "7",
-      "",           IntegerMap{}, " two  spaces\n\"ü\" ", IntegerMap{{"senderid", 2}},
-      TextMap{}, TextMap{{"z", "2"}, {"a", "True"}}};
+  const std::vector<EventContent> contents = {{},
+                                              7,
+                                              -2147483647 - 1,
+                                              "7",
+                                              "",
+                                              IntegerMap{},
+                                              " two  spaces\n\"ü\" ",
+                                              IntegerMap{{"senderid", 2}},
+                                              TextMap{},
+                                              TextMap{{"z", "2"}, {"a", "True"}}};
   for (const EventContent& content : contents) {
     const std::string frame = WriteEvent(255, content);
     const auto event = ReadEvent(frame);
