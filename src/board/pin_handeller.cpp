@@ -1,6 +1,7 @@
 #include "board/pin_handeller.h"
 
 #include "board/stacking.h"
+#include "core/decor/rotations.h"
 #include "platform/engine/input.h"
 
 namespace tavlora {
@@ -29,19 +30,21 @@ void PinHandeller::Settle() {
 
 void PinHandeller::Mark() {
   marked_ = true;
-  object().Set("marked", true);
+  ring_.Show();
   IsPinValidToClick = true;
   object().SetCollider(true);
 }
 
 void PinHandeller::Unmark() {
   RefuseTaps();
-  if (std::exchange(marked_, false)) object().Set("marked", false);
+  if (std::exchange(marked_, false)) ring_.Hide();
 }
 
 void PinHandeller::RefuseTaps() {
   if (std::exchange(IsPinValidToClick, false)) object().SetCollider(false);
 }
+
+void PinHandeller::Awake() { ring_.Add<RotateRound>(); }
 
 void PinHandeller::Update() {
   if (IsPinValidToClick && Input::RayCast() == object()) OnTapped();

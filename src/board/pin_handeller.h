@@ -37,9 +37,11 @@ class PinHandeller : public Component {
   double CorrespondingPositionZ = 0;
 
  private:
+  void Awake() override;
   void Update() override;
 
   const rules::PinNumber number_;
+  const Object ring_ = Find("CircleRoundPin");
   bool marked_ = false;
 };
 

@@ -8,7 +8,7 @@ Item {
 
     readonly property string tag: "Pin"
     property string material
-    property bool marked: false
+    readonly property bool marked: ring.visible
     property Item ringLayer
     property Item figureLayer
 
@@ -28,6 +28,8 @@ Item {
         transformOrigin: Item.Bottom
         picture: "Menu/Pins/Pin" + pin.material
     }
+    // Shows and turns the highlight ring, which is drawn in its own layer.
+    Item { id: ring; objectName: "CircleRoundPin"; visible: false; property vector3d eulerAngles }
     Loader {
         parent: pin.ringLayer
         active: pin.marked
@@ -39,8 +41,7 @@ Item {
             height: width
             scale: Math.max(pin.scale, 0.75)
             picture: "board/highlight_ring"
-
-            NumberAnimation on rotation { from: 0; to: 360; duration: 2400; loops: Animation.Infinite }
+            rotation: ring.eulerAngles.y
         }
     }
 }
