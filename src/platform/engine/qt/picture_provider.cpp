@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -36,6 +37,15 @@ QByteArray BytesOf(const std::string& name) {
 }
 
 bool IsSvg(const QByteArray& bytes) { return bytes.left(1024).contains("<svg"); }
+
+// An image element would have Qt read whatever file it names.
+bool NamesAFile(const QByteArray& svg) {
+  QXmlStreamReader xml(svg);
+  while (!xml.atEnd()) {
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"image") return true;
+  }
+  return xml.hasError();
+}
 
 QSize Fitted(QSize natural, QSize wanted) {
   return wanted.isEmpty() ? natural : natural.scaled(wanted, Qt::KeepAspectRatio);
@@ -98,6 +108,7 @@ Picture Picture::Resource(std::string_view name) {
 
 std::optional<Picture> Picture::Decode(std::string bytes) {
   const QByteArray data = QByteArray::fromStdString(bytes);
+  if (IsSvg(data) && NamesAFile(data)) return std::nullopt;
   if (Draw(data, {8, 8}).isNull()) return std::nullopt;
 
   std::erase_if(downloads, [](const auto& download) { return download.second.expired(); });

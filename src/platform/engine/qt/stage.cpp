@@ -38,7 +38,9 @@ class AnimationClock : public QAnimationDriver {
 
 namespace {
 
-std::unique_ptr<QGuiApplication> MakeApplication(bool off_screen) {
+// Qt Quick cannot be started a second time, so the application stays until the process ends.
+void StartQt(bool off_screen) {
+  if (qGuiApp) return;
   static char name[] = "tavlora";
   static char* arguments[] = {name, nullptr};
   static int count = 1;
@@ -48,7 +50,8 @@ std::unique_ptr<QGuiApplication> MakeApplication(bool off_screen) {
   }
   // Quick enough for this game, and it looks and works the same with or without a GPU.
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-  return std::make_unique<QGuiApplication>(count, arguments);
+  new QGuiApplication(count, arguments);
+  qmlRegisterType<Box>("engine", 1, 0, "Box");
 }
 
 QUrl AssetUrl(const std::filesystem::path& path) {
@@ -61,15 +64,16 @@ QUrl TemplateUrl(std::string_view name) {
 
 }  // namespace
 
-Stage::Stage(bool off_screen)
-    : application_(MakeApplication(off_screen)),
-      animation_clock_(off_screen ? std::make_unique<AnimationClock>() : nullptr),
-      host_(std::make_unique<Host>()),
-      qml_(std::make_unique<QQmlEngine>()),
-      off_screen_(off_screen ? std::make_unique<QQuickRenderControl>() : nullptr),
-      window_(off_screen ? std::make_unique<QQuickWindow>(off_screen_.get())
-                         : std::make_unique<QQuickWindow>()) {
+Stage::Stage(bool off_screen) : host_(std::make_unique<Host>()) {
   current_ = this;
+  StartQt(off_screen);
+  if (off_screen) {
+    animation_clock_ = std::make_unique<AnimationClock>();
+    off_screen_ = std::make_unique<QQuickRenderControl>();
+    window_ = std::make_unique<QQuickWindow>(off_screen_.get());
+  } else {
+    window_ = std::make_unique<QQuickWindow>();
+  }
   SetUpQml();
   window_->resize(kScreenWidth, kScreenHeight);
   window_->contentItem()->setSize(window_->size());
@@ -84,7 +88,7 @@ Stage::~Stage() {
 }
 
 void Stage::SetUpQml() {
-  qmlRegisterType<Box>("engine", 1, 0, "Box");
+  qml_ = std::make_unique<QQmlEngine>();
   qml_->addImportPath(ToQt(Engine::Assets().string()));
   qml_->addImageProvider("picture", MakePictureProvider().release());
   qml_->rootContext()->setContextProperty("Host", host_.get());
@@ -117,8 +121,7 @@ void Stage::WatchFocus() {
     Engine::Post([in_front] { Engine::FocusChanged.Emit(in_front); });
   };
   QObject::connect(window_.get(), &QWindow::windowStateChanged, look);
-  QObject::connect(application_.get(), &QGuiApplication::applicationStateChanged, window_.get(),
-                   look);
+  QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, window_.get(), look);
 }
 
 Object Stage::Layer(const char* name) const {

@@ -9,7 +9,6 @@
 
 #include "platform/engine/object.h"
 
-class QGuiApplication;
 class QImage;
 class QQmlComponent;
 class QQmlEngine;
@@ -56,7 +55,6 @@ class Stage {
 
   static inline Stage* current_ = nullptr;
 
-  std::unique_ptr<QGuiApplication> application_;
   std::unique_ptr<AnimationClock> animation_clock_;
   std::unique_ptr<Host> host_;
   std::vector<std::string> warnings_;

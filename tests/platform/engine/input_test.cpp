@@ -1,0 +1,71 @@
+#include "platform/engine/input.h"
+
+#include "platform/engine/screen.h"
+#include "platform/ui/widgets.h"
+#include "support/engine_test.h"
+
+namespace tavlora {
+namespace {
+
+struct Finger : testing::EngineTest {
+  std::string HitBy(const std::string& name) {
+    Screen::Tap(Scenes::Find(name));
+    Frame();
+    return Input::RayCast().Name();
+  }
+
+  Scope scope;
+};
+
+TEST_F(Finger, TheNearestColliderInReachIsHitForOneFrameUnlessAPopupCoversIt) {
+  const Object canvas = Show(R"(
+      Item { objectName: "Left"; x: 100; y: 100; property string tag: "Pin" }
+      Item { objectName: "Right"; x: 120; y: 100; property string tag: "Pin" }
+      Item { objectName: "Between"; x: 113; y: 100 }
+      Item { objectName: "Far"; x: 160; y: 100 }
+      Popup { objectName: "Cover"; visible: false })");
+  for (const Object& pin : canvas.FindTagged("Pin")) pin.SetCollider(true);
+
+  EXPECT_EQ(HitBy("Between"), "Right");
+  Frame();
+  EXPECT_FALSE(Input::PointerHeld());
+  EXPECT_EQ(HitBy("Far"), "");
+  canvas.Find("Right").SetCollider(false);
+  EXPECT_EQ(HitBy("Between"), "Left");
+  canvas.Find("Cover").Show();
+  EXPECT_EQ(HitBy("Left"), "");
+}
+
+TEST_F(Finger, ASecondTapInTheSameFrameMissesAButtonThatTheFirstOneHid) {
+  const ui::Button button = Show(R"(SlabButton { objectName: "Pay" })").Find("Pay");
+  int payments = 0;
+  button.OnClick(scope, [&] {
+    ++payments;
+    button.Hide();
+  });
+  Screen::Tap(button);
+  Screen::Tap(button);
+  Frame();
+  EXPECT_EQ(payments, 1);
+}
+
+TEST_F(Finger, TheBackKeyClosesAnOpenSheetAndOtherwiseCountsForOneFrame) {
+  const ui::Dropdown bets = Show(R"(Dropdown { objectName: "Bets" })").Find("Bets");
+  bets.SetOptions({"100", "200"});
+  Screen::Tap(bets);
+  ASSERT_TRUE(Screen::Topmost("Option_1"));
+
+  Screen::PressBack();
+  Frame();
+  EXPECT_FALSE(Screen::Topmost("Option_1"));
+  EXPECT_FALSE(Input::BackPressed());
+
+  Screen::PressBack();
+  Frame();
+  EXPECT_TRUE(Input::BackPressed());
+  Frame();
+  EXPECT_FALSE(Input::BackPressed());
+}
+
+}  // namespace
+}  // namespace tavlora
