@@ -14,8 +14,9 @@ struct Exit {
 };
 
 Exit RunGame(const std::string& arguments) {
-  ChildProcess shell({"sh", "-c", "unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; \"$0\" " +
-                                      arguments + " 2>&1", ProgramPath("tavlora")});
+  ChildProcess shell(
+      {"sh", "-c", "unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; \"$0\" " + arguments + " 2>&1",
+       ProgramPath("tavlora")});
   std::vector<std::string> lines;
   while (auto line = shell.ReadLine(std::chrono::minutes(1))) lines.push_back(*line);
   return {shell.Finish(), lines};

@@ -30,13 +30,12 @@ class Diarist : public Component {
 
 TEST_F(Lifecycle, AllWakeWithTheSceneAndTheRestFollowsWhatIsShown) {
   std::string diary;
-  const Object canvas =
-      Show(R"(Item { objectName: "A" } Item { objectName: "Lid"; visible: false
+  const Object canvas = Show(R"(Item { objectName: "A" } Item { objectName: "Lid"; visible: false
                                               Item { objectName: "B" } })",
-           [&diary](const Object& canvas) {
-             canvas.Find("A").Add<Diarist>(diary);
-             canvas.Find("Lid/B").Add<Diarist>(diary);
-           });
+                             [&diary](const Object& canvas) {
+                               canvas.Find("A").Add<Diarist>(diary);
+                               canvas.Find("Lid/B").Add<Diarist>(diary);
+                             });
   EXPECT_EQ(std::exchange(diary, ""), "A.wake B.wake A.enable A.start ");
 
   canvas.Find("Lid").Show();
@@ -106,7 +105,9 @@ TEST_F(Lifecycle, AComponentMayEndItselfFromARoutineATweenOrACallback) {
   const std::function<void(Daredevil&)> places[] = {
       [](Daredevil& it) { it.Run(it.DareEveryFrame()); },
       [](Daredevil& it) { it.Every(0, 0, [&it] { it.Dare(); }); },
-      [](Daredevil& it) { it.Run(tween::Over(1, [&it](double t) { t > 0 ? it.Dare() : void(); })); },
+      [](Daredevil& it) {
+        it.Run(tween::Over(1, [&it](double t) { t > 0 ? it.Dare() : void(); }));
+      },
       [](Daredevil& it) {
         it.Button.OnClick(it, [&it] { it.Dare(); });
         Screen::Tap(it.Button);
@@ -118,7 +119,8 @@ TEST_F(Lifecycle, AComponentMayEndItselfFromARoutineATweenOrACallback) {
   for (const auto& place : places) {
     for (const Action& deed : deeds) {
       int done = 0;
-      const Object canvas = Show(R"(Item { objectName: "Stunt"; SlabButton { objectName: "Button" } })");
+      const Object canvas =
+          Show(R"(Item { objectName: "Stunt"; SlabButton { objectName: "Button" } })");
       const Ref<Daredevil> daredevil = &canvas.Find("Stunt").Add<Daredevil>(deed, done);
       place(*daredevil);
       Pass(0.1);

@@ -19,7 +19,8 @@ struct Pictures : testing::EngineTest {
 
   static std::string Svg(const std::string& content) {
     return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
-                   viewBox="0 0 9 9">)" + content + "</svg>";
+                   viewBox="0 0 9 9">)" +
+           content + "</svg>";
   }
 };
 
@@ -43,7 +44,8 @@ TEST_F(Pictures, ADownloadIsShownOnlyWhenItIsAPicture) {
 TEST_F(Pictures, ADownloadCannotShowAFileOfThisDevice) {
   const std::string secret = folder.path() / "secret.png";
   ASSERT_TRUE(ReplaceFile(secret, ShotOf(Picture::Resource("coin"))));
-  EXPECT_FALSE(Picture::Decode(Svg(R"(<image width="9" height="9" xlink:href=")" + secret + "\"/>")));
+  EXPECT_FALSE(
+      Picture::Decode(Svg(R"(<image width="9" height="9" xlink:href=")" + secret + "\"/>")));
 }
 
 }  // namespace
