@@ -26,15 +26,13 @@ Kill1ToEnterHnadeller::Kill1ToEnterHnadeller(Object object, const BoardPins& pin
       PopupOpenkill1enter(std::move(popup)) {}
 
 void Kill1ToEnterHnadeller::Update() {
-  const bool pressed = !std::exchange(was_held_, Input::PointerHeld()) && was_held_;
   const bool locked = IsLocked();
   locked ? changecolortoblock(object().Material()) : changecolor(object().Material());
-  if (!locked || !pressed) return;
-  // A finger that goes for a pin next to the lock must get the pin.
-  if (std::ranges::any_of(pins_.All(), [](const auto& pin) { return pin->IsMarked(); })) return;
-  object().SetCollider(true);
-  if (Input::RayCast() == object()) PopupOpenkill1enter.Show();
-  object().SetCollider(false);
+  if (listening_ && Input::RayCast() == object()) PopupOpenkill1enter.Show();
+  // A finger that goes for a pin beside the lock must get the pin, and nothing else after it.
+  const bool listens =
+      locked && !Input::PointerHeld() && std::ranges::none_of(pins_.All(), &PinHandeller::IsMarked);
+  if (std::exchange(listening_, listens) != listens) object().SetCollider(listens);
 }
 
 bool Kill1ToEnterHnadeller::IsLocked() const {

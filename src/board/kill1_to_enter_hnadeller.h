@@ -21,7 +21,7 @@ class Kill1ToEnterHnadeller : public Component {
   const BoardPins& pins_;
   const rules::Seat seat_;
   const Object PopupOpenkill1enter;
-  bool was_held_ = false;
+  bool listening_ = false;
 };
 
 }  // namespace tavlora

@@ -1,0 +1,151 @@
+// Measures the game with the software renderer at 540 by 960, in wall time: run it on a quiet
+// machine.
+
+#include <fstream>
+#include <iostream>
+
+#include "bench/game/figures.h"
+#include "core/constants.h"
+#include "drive/driver.h"
+#include "match/game_controller.h"
+#include "platform/engine/scenes.h"
+#include "platform/engine/screen.h"
+#include "support/local_game.h"
+#include "support/phone.h"
+
+namespace tavlora::bench {
+namespace {
+
+using testing::LocalGame;
+
+constexpr char kNoServer[] = "http://127.0.0.1:9";
+constexpr int kRepeats = 9;
+
+// The real program, up to the line that Qt logs for its first frame.
+double StartToFirstFrame(const std::filesystem::path& data) {
+  std::optional<testing::ChildProcess> game;
+  return Milliseconds([&] {
+    game.emplace(std::vector<std::string>{
+        "/bin/sh", "-c",
+        R"(QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true exec "$0" "$@" 2>&1)",
+        testing::ProgramPath("tavlora"), "--server", kNoServer, "--data", data});
+    while (game->ReadLine(std::chrono::seconds(10)).value().find("Frame rendered") ==
+           std::string::npos) {
+    }
+  });
+}
+
+void MeasureStart() {
+  const testing::TempFolder data;
+  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  std::vector<double> starts;
+  while (starts.size() < kRepeats) starts.push_back(StartToFirstFrame(data.path()));
+  Report("process start to first frame, median", Percentile(starts, 50), 250, "ms");
+}
+
+void MeasureWholeGame() {
+  testing::Phone phone;
+  LocalGame game([&](const std::string& command) { return phone.Do(command); }, {"Classic", 4}, 1);
+  const double whole = Milliseconds([&] { game.PlayToTheEnd(); });
+  Report("a four-seat game by taps through tavlora-drive", whole / 1000, 5, "s");
+}
+
+double ResidentMebibytes() {
+  std::size_t total = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident;
+  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// A phone in this process, whose single frames can be timed.
+class TimedPhone {
+ public:
+  void MeasureLoads() {
+    std::vector<double> menu, game;
+    while (menu.size() < kRepeats) {
+      game.push_back(Load(Constants::Scene_GamePlayScene));
+      menu.push_back(Load(Constants::Scene_MenuScene));
+    }
+    Report("loading and drawing the menu, first time", menu.front(), 100, "ms");
+    Report("loading and drawing the menu, median", Percentile(menu, 50), 100, "ms");
+    Report("loading and drawing the game scene, first time", game.front(), 100, "ms");
+    Report("loading and drawing the game scene, median", Percentile(game, 50), 100, "ms");
+  }
+
+  void MeasureFrames() {
+    std::vector<double> logic, full;
+    PlayTimed(150, [&] { logic.push_back(Milliseconds([&] { driver_.Frame(); })); });
+    PlayTimed(40, [&] {
+      full.push_back(Milliseconds([&] {
+        driver_.Frame();
+        Screen::Draw();
+      }));
+    });
+    Report("game logic in a frame of a roll or move, 99th percentile", Percentile(logic, 99), 0.2,
+           "ms");
+    Report("such a frame with the whole screen redrawn, median", Percentile(full, 50), 8, "ms");
+    Report("the same, 99th percentile", Percentile(full, 99), 8, "ms");
+  }
+
+  void MeasureMemory() {
+    constexpr int kWarmUp = 5, kGames = 50;
+    for (int game = 0; game < kWarmUp; ++game) PlayDrawn(game);
+    const double before = ResidentMebibytes();
+    double most = before;
+    for (int game = 0; game < kGames; ++game) most = std::max(most, PlayDrawn(kWarmUp + game));
+    Report("memory, most at the end of a game", most, 120, "MiB");
+    Report("growth over 50 games", ResidentMebibytes() - before, 1, "MiB");
+  }
+
+ private:
+  double Load(const std::string& scene) {
+    Scenes::Load(scene);
+    return Milliseconds([&] {
+      driver_.Frame();
+      Screen::Draw();
+    });
+  }
+
+  // While the board is not at rest, `busy_frame` runs the frames of every wait.
+  void PlayTimed(int rolls, const Action& busy_frame) {
+    const auto phone = [&](const std::string& command) {
+      while (command.starts_with("wait") && !GameController::instance->Board().AtRest())
+        busy_frame();
+      return command.starts_with("wait") ? driver_.Execute("wait 0.1") : driver_.Execute(command);
+    };
+    LocalGame game(phone, {"Classic", 4}, 1);
+    while (game.rolls() < rolls) game.PlayRoll();
+    Load(Constants::Scene_MenuScene);
+  }
+
+  // Gives the memory in use at the end of the game.
+  double PlayDrawn(unsigned seed) {
+    LocalGame game([&](const std::string& line) { return driver_.Execute(line); }, {"Quick", 4},
+                   seed);
+    while (!game.IsOver()) {
+      game.PlayRoll();
+      if (game.rolls() % 50 == 0 || game.IsOver()) Screen::Draw();
+    }
+    const double in_use = ResidentMebibytes();
+    Load(Constants::Scene_MenuScene);
+    return in_use;
+  }
+
+  testing::TempFolder data_;
+  drive::Driver driver_{Options{.server = kNoServer, .data = data_.path(), .seed = 1}};
+};
+
+}  // namespace
+}  // namespace tavlora::bench
+
+int main() try {
+  using namespace tavlora::bench;
+  MeasureStart();
+  MeasureWholeGame();
+  TimedPhone phone;
+  phone.MeasureLoads();
+  phone.MeasureFrames();
+  phone.MeasureMemory();
+} catch (const std::exception& error) {
+  std::cerr << "The benchmark failed: " << error.what() << '\n';
+  return 1;
+}

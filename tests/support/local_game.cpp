@@ -1,0 +1,104 @@
+#include "support/local_game.h"
+
+#include "support/phone.h"
+#include "support/pins_on_screen.h"
+
+namespace tavlora::testing {
+namespace {
+
+constexpr int kFarTooManyRolls = 20'000;
+
+std::vector<rules::PinNumber> MarkedPins(const drive::SeatAnswer& seat) {
+  std::vector<rules::PinNumber> marked;
+  for (rules::PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
+    if (seat.marked[pin]) marked.push_back(pin);
+  }
+  return marked;
+}
+
+}  // namespace
+
+LocalGame::LocalGame(Commands phone, const LocalSetup& setup, unsigned seed)
+    : phone_(std::move(phone)),
+      random_(seed),
+      board_(rules::NewBoard(rules::VariantNamed(setup.mode), setup.players, setup.teams)) {
+  phone_("tap ButtonPlayOffline");
+  phone_("tap Button" + setup.mode + "Mode");
+  if (setup.players > 2) phone_("tap ButtonPlayerUntick_" + std::to_string(setup.players - 2));
+  if (setup.teams) phone_("tap ButtonTeamUpModeDisable");
+  phone_("tap ButtonPlay");
+}
+
+void LocalGame::PlayToTheEnd() {
+  while (!IsOver()) PlayRoll();
+}
+
+void LocalGame::PlayRoll() {
+  Expect(++rolls_ < kFarTooManyRolls, "the game ends");
+  const rules::Seat seat = turn_.value();
+  const int die = Roll();
+  const bool counts = rules::CountRoll(board_.seats[seat], die);
+  const auto movable = counts ? rules::MovablePins(board_, seat, die) : std::vector<int>();
+  const rules::Outcome outcome = movable.empty() ? rules::Outcome() : Move(die, movable);
+  const auto finished =
+      board_.teams ? rules::FinishedSeats::StillRoll : rules::FinishedSeats::Skipped;
+  if (!outcome.extra_turn) turn_ = rules::NextSeat(board_, seat, finished);
+
+  Compare(WaitUntil([&](const auto& shown) { return shown.atRest && shown.canRoll != IsOver(); }));
+  if (!movable.empty()) {
+    const auto screen = json::Read<drive::ScreenAnswer>(phone_("screen"));
+    Expect(ShowsPinsOf(*screen, board_), "every pin is drawn in its place");
+    if (!IsOver()) CloseWinPopup(outcome.finished && !board_.teams);
+  }
+}
+
+int LocalGame::Roll() {
+  const int drawn = 1 + static_cast<int>(random_() % rules::kSix);
+  const int die = rules::ApplyForcedSix(board_.seats[*turn_], drawn);
+  phone_("dice " + std::to_string(drawn));
+  phone_("tap Dice");
+  Expect(WaitUntil([](const auto&) { return true; }).die == die, "the die shows its number");
+  return die;
+}
+
+rules::Outcome LocalGame::Move(int die, const std::vector<rules::PinNumber>& movable) {
+  const rules::PinNumber pin = movable[random_() % movable.size()];
+  if (movable.size() > 1) {
+    const drive::BoardAnswer shown = *json::Read<drive::BoardAnswer>(phone_("board"));
+    Expect(MarkedPins(shown.seats[*turn_]) == movable, "the movable pins are marked");
+    phone_("tap GameObject_PinContainer_" + std::to_string(*turn_) + "/Pin_" +
+           std::to_string(pin + 1));
+  }
+  return rules::Apply(board_, rules::PlanMove(board_, {*turn_, pin}, die).value());
+}
+
+void LocalGame::CloseWinPopup(bool expected) { (void)expected; }
+
+drive::BoardAnswer LocalGame::WaitUntil(
+    const std::function<bool(const drive::BoardAnswer&)>& condition) {
+  for (int tries = 0;; ++tries) {
+    phone_("wait 0.3");
+    const drive::BoardAnswer shown = *json::Read<drive::BoardAnswer>(phone_("board"));
+    if (condition(shown)) return shown;
+    Expect(tries < 20, "the turn goes on");
+  }
+}
+
+void LocalGame::Compare(const drive::BoardAnswer& shown) {
+  Expect(IsOver() || shown.turn == turn_, "the right seat is on turn");
+  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
+    const rules::SeatState& own = board_.seats[seat];
+    const drive::SeatAnswer& theirs = shown.seats[seat];
+    Expect(theirs.playing == own.playing && theirs.pins == own.pins &&
+               theirs.captured == own.captured && MarkedPins(theirs).empty(),
+           "seat " + std::to_string(seat) + " agrees with the rules");
+  }
+}
+
+void LocalGame::Expect(bool holds, const std::string& what) const {
+  if (holds) return;
+  throw PhoneFailure("at roll " + std::to_string(rolls_) + " it is not true that " + what + ": " +
+                     phone_("board"));
+}
+
+}  // namespace tavlora::testing
