@@ -71,6 +71,18 @@ class TimedPhone {
     Report("loading and drawing the game scene, median", Percentile(game, 50), 100, "ms");
   }
 
+  void MeasureStillFrames() {
+    constexpr int kFrames = 6000;
+    for (const std::string scene : {Constants::Scene_GamePlayScene, Constants::Scene_MenuScene}) {
+      Load(scene);
+      const double all = Milliseconds([&] {
+        for (int frame = 0; frame < kFrames; ++frame) driver_.Frame();
+      });
+      Report(("an undrawn frame of the untouched scene " + scene).c_str(), all * 1000 / kFrames, 20,
+             "us");
+    }
+  }
+
   void MeasureFrames() {
     std::vector<double> logic, full;
     PlayTimed(150, [&] { logic.push_back(Milliseconds([&] { driver_.Frame(); })); });
@@ -143,6 +155,7 @@ int main() try {
   MeasureWholeGame();
   TimedPhone phone;
   phone.MeasureLoads();
+  phone.MeasureStillFrames();
   phone.MeasureFrames();
   phone.MeasureMemory();
 } catch (const std::exception& error) {
