@@ -1,5 +1,6 @@
 import QtQuick
 import widgets
+import "exit"
 import "gameplay"
 import "options"
 
@@ -12,6 +13,7 @@ Scene {
     RoundButton { objectName: "ButtonMenu"; x: 15; y: 18; icon: "menu" }
 
     BlockCellPopup {}
+    TeamUpLeavePlayerPopup {}
     InfoPanel {}
     GameMenu {}
 

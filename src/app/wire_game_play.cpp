@@ -1,4 +1,6 @@
 #include "app/wiring.h"
+#include "match/exit/exit_game_handeller.h"
+#include "match/exit/team_leave_popup.h"
 #include "match/game_controller.h"
 #include "match/local/local_match.h"
 #include "match/options/info_popup_handeller.h"
@@ -9,6 +11,8 @@ namespace tavlora {
 void WireGamePlay(const Object& canvas) {
   GameController& game = canvas.Add<GameController>(canvas.Add<GameBoard>());
   if (GameController::IsLocalGame()) canvas.Add<LocalMatch>(game);
+  canvas.Add<ExitGameHandeller>();
+  canvas.Add<ExitPopupTeamUp>(game);
   game.PopupMenu.Add<PopupSettings>();
   canvas.Find("InfoPanel").Add<Info_PopupHandeller>();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/constants.h"
+#include "frontend/menu/menu.h"
 #include "platform/device/settings_store.h"
 #include "platform/engine/scenes.h"
 #include "platform/json/utf8.h"
@@ -67,8 +68,7 @@ void PopupVariationPlayOffline::WriteSeatSettings() const {
 void PopupVariationPlayOffline::Play() const {
   Utility::NameList names = rows_._GetPlayerNameList();
   if (std::ranges::any_of(names, IsTooLong)) {
-    Scenes::Find("ResponsePopup").Show();
-    ui::Text(Scenes::Find("TextMessage")).Set("Invalid name, maximum 15 characters are allowed");
+    Menu::Instance->ShowMessagePopup("Invalid name, maximum 15 characters are allowed");
     return;
   }
   // The other launchers write these too, perhaps since the choice was made here.

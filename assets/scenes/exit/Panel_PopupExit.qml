@@ -1,0 +1,5 @@
+LeaveQuestion {
+    objectName: "Panel_PopupExit(Clone)"
+    title: "Exit"
+    z: 30
+}

@@ -1,0 +1,89 @@
+#include "match/exit/exit_game_handeller.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/constants.h"
+#include "match/exit/pop_up_handeler.h"
+#include "match/game_controller.h"
+#include "match/options/popup_rules.h"
+#include "platform/device/log.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/input.h"
+#include "platform/engine/scenes.h"
+#include "platform/net/room_client.h"
+
+namespace tavlora {
+namespace {
+
+constexpr char ExitPopup[] = "exit/Panel_PopupExit";
+
+bool InOnlineGame() {
+  return Scenes::Current() == Constants::Scene_GamePlayScene && !GameController::IsLocalGame();
+}
+
+void LeaveGame() {
+  if (InOnlineGame() && net::RoomClient::Instance().InRoom()) {
+    ExitGameHandeller::GiveUpConfirmed.Emit();
+  } else {
+    Scenes::Load(Constants::Scene_MenuScene);
+  }
+}
+
+}  // namespace
+
+void ExitGameHandeller::Update() {
+  const bool asked = std::exchange(ExitPopupEnabled, false);
+  if (!asked && !Input::BackPressed()) return;
+  if (!step_back_ || !step_back_()) ExitGame();
+}
+
+void ExitGameHandeller::ExitGame() {
+  if (ExitPopup_Instantiated) return;
+  ExitPopup_Instantiated = object().Instantiate(ExitPopup);
+  const auto& popup = ExitPopup_Instantiated.Add<PopUpHandeler>();
+  const std::string question = "Are you sure want to exit the game?";
+  popup.LoadMessage(IsBetAtStake() ? question + " You will lose your bet amount" : question);
+  popup.Button_Yes.OnClick(*this, [this] { ExitYesButton(); });
+  popup.Button_Close.OnClick(*this, [this] { ExitNoButton(); });
+}
+
+bool ExitGameHandeller::IsBetAtStake() const {
+  constexpr std::array kBeforeOrAfterPlay{"SearchingPlayer", "WinPopup", "LosePopup"};
+  return InOnlineGame() && std::ranges::none_of(kBeforeOrAfterPlay, [this](const char* panel) {
+           return object().TryFind(panel).IsActive();
+         });
+}
+
+void ExitGameHandeller::ExitYesButton() {
+  if (Scenes::Current() == Constants::Scene_GamePlayScene) {
+    LeaveGame();
+  } else if (Scenes::Current() == Constants::Scene_MenuScene) {
+    LeaveRoomMenu();
+  } else {
+    QuitGame();
+  }
+  ExitNoButton();
+}
+
+void ExitGameHandeller::ExitNoButton() { std::exchange(ExitPopup_Instantiated, {}).Destroy(); }
+
+void ExitGameHandeller::LeaveRoomMenu() {
+  Log::Debug("LeaveRoomMenu");
+  LoadLoginScene();
+}
+
+void ExitGameHandeller::LoadLoginScene() {
+  QuitGame();
+  ExitNoButton();
+}
+
+void ExitGameHandeller::QuitGame() { Engine::Quit(); }
+
+void ExitGameHandeller::RulesPopupOpen(int gameModePanelToOpen) {
+  GameModePanelToOpen = gameModePanelToOpen;
+  PopupRules::Open();
+}
+
+}  // namespace tavlora
