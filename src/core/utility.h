@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/net/frames/room_info.h"
+
 namespace tavlora {
 
 // The seats of the next game: like the launch settings, left by the menu for the game scene.
@@ -32,6 +34,15 @@ class Utility {
   static std::string ColorName(ColorIndex color);
   // From a colour's name or its number.
   static std::optional<ColorIndex> ParseColor(std::string_view text);
+
+  // Who a player says they are, to the others in a room. What is missing reads as empty.
+  static void SetProfieToPhotonPlayer();
+  static std::string GetUserID(const net::PlayerInfo& RemotePlayer);
+  static std::string GetPhoto(const net::PlayerInfo& RemotePlayer);
+  static std::string GetUserName(const net::PlayerInfo& RemotePlayer);
+  static std::string GetCountryID(const net::PlayerInfo& RemotePlayer);
+  static std::string GetCountryName(const net::PlayerInfo& RemotePlayer);
+  static std::string GetCountryFlag(const net::PlayerInfo& RemotePlayer);
 
  private:
   static inline ColorList _PlayerSeletedColorList;

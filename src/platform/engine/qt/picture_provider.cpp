@@ -1,7 +1,6 @@
 #include "platform/engine/qt/picture_provider.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -11,6 +10,7 @@
 #include <cctype>
 #include <map>
 
+#include "platform/device/digest.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/qt/item_access.h"
@@ -113,7 +113,7 @@ std::optional<Picture> Picture::Decode(std::string bytes) {
 
   std::erase_if(downloads, [](const auto& download) { return download.second.expired(); });
   Picture picture;
-  picture.name_ = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().toStdString();
+  picture.name_ = Digest(bytes);
   picture.bytes_ = downloads[picture.name_].lock();
   if (!picture.bytes_) picture.bytes_ = std::make_shared<const std::string>(std::move(bytes));
   downloads[picture.name_] = picture.bytes_;
