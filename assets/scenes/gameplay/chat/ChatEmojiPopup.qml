@@ -1,0 +1,8 @@
+import QtQuick
+
+Item {
+    objectName: "ChatEmojiPopup"
+
+    ChatPopup {}
+    EmojiPopup {}
+}

@@ -1,0 +1,32 @@
+#include "match/chat/chat_display.h"
+
+namespace tavlora {
+namespace {
+
+constexpr char PlayerchatPrefabs[] = "gameplay/chat/ChatLine";
+
+}  // namespace
+
+void ChatDisplay::SetPlayerMessageInBoard(rules::Seat seat, const std::string& message) {
+  const ui::Text& bubble = game_.PlayerChatBox.at(seat);
+  bubble.Set(message);
+  Run(OffPlayerChatBoxPanel(bubble));
+}
+
+void ChatDisplay::SetPlayerEmojiMessageInBoard(rules::Seat seat, const std::string& emoji) {
+  const ui::Image& bubble = game_.PlayerEmojiBox.at(seat);
+  bubble.SetPicture(Picture::Resource("GamePlay/" + emoji));
+  Run(OffPlayerChatBoxPanel(bubble));
+}
+
+void ChatDisplay::SetPlayersMessageList(const std::string& name, const std::string& message) const {
+  ui::Text(PlayerchatParent.Instantiate(PlayerchatPrefabs)).Set(name + " : " + message);
+}
+
+Routine ChatDisplay::OffPlayerChatBoxPanel(Object obj) {
+  obj.Show();
+  co_await Seconds(1.5);
+  obj.Hide();
+}
+
+}  // namespace tavlora

@@ -1,0 +1,58 @@
+#include "match/results/result_popups.h"
+
+#include "core/game_sound_manger.h"
+
+namespace tavlora {
+
+ResultPopups::ResultPopups(const Object& canvas, const Seats& seats)
+    : seats_(seats),
+      LoaderPanel(canvas.Find("LoaderPanel")),
+      WinPopup(canvas.Find("WinPopup").Add<WinHandeler_PlayOffline>()),
+      LosePopup(canvas.Find("LosePopup").Add<WinHandeler_PlayOffline>()),
+      WinPopup_TeamUp_Offline(
+          canvas.Find("WinPopup_TeamUp_Offline").Add<WinHandeler_TeamUpOffline>()) {}
+
+void ResultPopups::ShowLocalWin(const PlayerController& player, int rank, bool play_on) const {
+  Celebrate();
+  WinningBetAmount.Set("");
+  WinPopup.Show({.headline = rank == 1 ? "Winner!" : "Home at last!",
+                 .rows = {ResultRow::Of(player, rank)},
+                 .play_on = play_on});
+}
+
+void ResultPopups::ShowRanks(const std::string& headline, std::vector<ResultRow> rows,
+                             const std::string& gold) const {
+  Celebrate();
+  WinningBetAmount.Set(gold);
+  WinPopup.Show({.headline = headline, .rows = std::move(rows)});
+}
+
+void ResultPopups::ShowTeamResult(const std::string& team,
+                                  const std::vector<ResultRow>& rows) const {
+  Celebrate();
+  WinPopup_TeamUp_Offline.Show(team, rows);
+}
+
+void ResultPopups::SetWinningData(const ModelSocialProfile::PlayerWinning& winner) const {
+  ShowRanks("You win!", {RowOf(winner)}, std::to_string(winner.WinningAmount));
+}
+
+void ResultPopups::SetLoseData(const ModelSocialProfile::PlayerWinning& winner) const {
+  LoaderPanel.Hide();
+  LoseAmount.Set(winner.BetAmount.str());
+  LosePopup.Show({.headline = "Better luck next time", .rows = {RowOf(winner)}, .first_slot = 1});
+}
+
+void ResultPopups::Celebrate() const {
+  LoaderPanel.Hide();
+  GameSoundManger::instance->WinnerScreen.Play();
+}
+
+ResultRow ResultPopups::RowOf(const ModelSocialProfile::PlayerWinning& winner) const {
+  const PlayerController* player = seats_.GetPlayer(winner.UserId.str());
+  ResultRow row = player ? ResultRow::Of(*player, 1) : ResultRow();
+  row.name = winner.Name.str();
+  return row;
+}
+
+}  // namespace tavlora

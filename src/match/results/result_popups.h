@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/records/plugin_events.h"
+#include "match/results/win_handeler_play_offline.h"
+#include "match/results/win_handeler_team_up_offline.h"
+#include "match/seats.h"
+
+namespace tavlora {
+
+// How a game ends on screen. Each popup hides the loader.
+class ResultPopups {
+ public:
+  ResultPopups(const Object& canvas, const Seats& seats);
+
+  // A seat of a local game has finished.
+  void ShowLocalWin(const PlayerController& player, int rank, bool play_on) const;
+  // The rows best first; `gold` is what this phone's player has won, if anything.
+  void ShowRanks(const std::string& headline, std::vector<ResultRow> rows,
+                 const std::string& gold) const;
+  void ShowTeamResult(const std::string& team, const std::vector<ResultRow>& rows) const;
+
+  // The referee's verdict, on the winner's phone and on the others.
+  void SetWinningData(const ModelSocialProfile::PlayerWinning& winner) const;
+  void SetLoseData(const ModelSocialProfile::PlayerWinning& winner) const;
+
+ private:
+  void Celebrate() const;
+  ResultRow RowOf(const ModelSocialProfile::PlayerWinning& winner) const;
+
+  const Seats& seats_;
+  const Object LoaderPanel;
+  WinHandeler_PlayOffline& WinPopup;
+  WinHandeler_PlayOffline& LosePopup;
+  WinHandeler_TeamUpOffline& WinPopup_TeamUp_Offline;
+  const ui::Text WinningBetAmount = WinPopup.object().Find("WinningBetAmount");
+  const ui::Text LoseAmount = LosePopup.object().Find("LoseAmount");
+};
+
+}  // namespace tavlora

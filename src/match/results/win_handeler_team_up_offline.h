@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "match/results/result_view.h"
+
+namespace tavlora {
+
+// The result popup of a team game.
+class WinHandeler_TeamUpOffline : public ResultView {
+ public:
+  using ResultView::ResultView;
+
+  void Show(const std::string& team, const std::vector<ResultRow>& rows) const;
+
+ private:
+  const ui::Text WinnerTeamName = Find("WinnerTeamName");
+  const std::array<ui::Text, kRows> CoinsWin = FindEach<ui::Text, kRows>("CoinsWin");
+};
+
+}  // namespace tavlora
