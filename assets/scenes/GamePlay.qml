@@ -2,20 +2,26 @@ import QtQuick
 import widgets
 import "exit"
 import "gameplay"
+import "gameplay/chat"
+import "gameplay/results"
 import "options"
 
 Scene {
     GoldPill { objectName: "WinningAmount"; x: 175; y: 26; width: 190; visible: false }
     RoundButton { objectName: "ButtonInfo"; x: 461; y: 18; icon: "info" }
     Table {}
+    ChatButtons {}
+    PrizePanel {}
     SearchingPanel {}
     // Above the searching panel, as the way out of it.
     RoundButton { objectName: "ButtonMenu"; x: 15; y: 18; icon: "menu" }
 
+    ChatEmojiPopup {}
     BlockCellPopup {}
     TeamUpLeavePlayerPopup {}
     InfoPanel {}
     GameMenu {}
+    ResultPopups {}
 
     LoaderPanel { objectName: "LoaderPanel"; z: 10; visible: false }
     MessagePopup { objectName: "ResponsePopup"; messageName: "TextMessage"; z: 20; visible: false }

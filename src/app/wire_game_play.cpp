@@ -5,6 +5,7 @@
 #include "match/local/local_match.h"
 #include "match/options/info_popup_handeller.h"
 #include "match/options/popup_settings.h"
+#include "match/results/win_prize_popup.h"
 
 namespace tavlora {
 
@@ -13,6 +14,7 @@ void WireGamePlay(const Object& canvas) {
   if (GameController::IsLocalGame()) canvas.Add<LocalMatch>(game);
   canvas.Add<ExitGameHandeller>();
   canvas.Add<ExitPopupTeamUp>(game);
+  canvas.Find("WinPrizePopup").Add<WinPrizePopup>();
   game.PopupMenu.Add<PopupSettings>();
   canvas.Find("InfoPanel").Add<Info_PopupHandeller>();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/game_board.h"
+#include "match/results/result_popups.h"
 #include "match/seats.h"
 #include "match/turn_display.h"
 
@@ -20,6 +21,7 @@ class GameController : public Component, public Seats {
 
   GameBoard& Board() const { return board_; }
   TurnDisplay& Turn() { return turn_; }
+  const ResultPopups& Results() const { return results_; }
   // A board with nobody on it, under the variant and team setting of the launch settings.
   static rules::Board EmptyBoard();
 
@@ -50,6 +52,7 @@ class GameController : public Component, public Seats {
 
   GameBoard& board_;
   TurnDisplay turn_{object(), board_};
+  const ResultPopups results_{object(), *this};
   const ui::Text WinningAmount = Find("WinningAmount");
   const ui::Text TextMessage = ResponsePopup.Find("TextMessage");
   const ui::Button ButtonMenu = Find("ButtonMenu");
