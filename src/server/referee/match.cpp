@@ -1,7 +1,7 @@
 #include "server/referee/match.h"
 
 #include "core/constants.h"
-#include "platform/json/decimal.h"
+#include "core/records/pin_lists.h"
 #include "server/referee/limits.h"
 #include "server/referee/turn_records.h"
 
@@ -9,13 +9,6 @@ namespace tavlora::server::referee {
 namespace {
 
 using namespace ModelSocialProfile;
-
-// Of all that a phone says about its move, only this counts.
-std::optional<rules::PinNumber> ChosenPin(std::string_view content) {
-  const Result<PinSelectModel> choice = json::Read<PinSelectModel>(content);
-  if (!choice || !choice->PinStartEndPos || choice->PinStartEndPos->empty()) return std::nullopt;
-  return ParseDecimal(choice->PinStartEndPos->front().PinIndex);
-}
 
 DiceNumberModel RollOf(const Player& mover, const Turn& turn) {
   return {mover.user, turn.seat, turn.die};
@@ -64,13 +57,17 @@ void Match::Roll(const Player& mover, Time now) {
   announcer_.TellAll(Constants::RESPONSE_DICE_NUMBER, RollOf(mover, turn_));
 }
 
+// Of all that a phone says about its move, only the pin counts.
 void Match::Pick(const Player& mover, std::string_view content, Time now) {
-  const std::optional<rules::PinNumber> pin = ChosenPin(content);
+  const Result<PinSelectModel> choice = json::Read<PinSelectModel>(content);
+  const std::optional<rules::PinNumber> pin = choice ? ChosenPin(*choice) : std::nullopt;
   const auto move = pin ? rules::PlanMove(board_, {turn_.seat, *pin}, turn_.die) : std::nullopt;
   if (!move) return;
   turn_.outcome = rules::Apply(board_, *move);
   AwaitReport(now);
-  announcer_.TellAll(Constants::RESPONSE_PIN_SELECTED, ChosenMove(mover, *move, turn_.outcome));
+  PinSelectModel made = DescribeMove(mover.user, *move);
+  made.IsRepeatMyTurn = turn_.outcome.extra_turn;
+  announcer_.TellAll(Constants::RESPONSE_PIN_SELECTED, made);
   if (turn_.outcome.reached_home) {
     announcer_.TellAll(Constants::PIN_WIN_HOME, FinishedMove(board_, mover, turn_));
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/records/pin_lists.h"
 #include "server/referee/announcer.h"
 #include "server/referee/limits.h"
 
@@ -12,14 +13,6 @@ using namespace ModelSocialProfile;
 namespace {
 
 constexpr int kTurnSeconds = kTurnTime.count();
-
-std::vector<PinIndex> PinsOf(const rules::SeatState& seat) {
-  std::vector<PinIndex> pins;
-  for (rules::PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
-    pins.push_back({pin, seat.pins[pin]});
-  }
-  return pins;
-}
 
 }  // namespace
 
@@ -50,21 +43,8 @@ BgCountModel RunningTurn(const rules::Board& board, const Player& mover, const T
           .IsOpponentPinBite = board.seats[turn.seat].captured};
 }
 
-PinSelectModel ChosenMove(const Player& mover, const rules::Move& move,
-                          const rules::Outcome& outcome) {
-  std::vector<PinStartAndEndPositions> pins;
-  for (const rules::PinNumber pin : move.pins) pins.push_back({std::to_string(pin)});
-  return {.UserId = mover.user,
-          .Dice_Number = move.die,
-          .IsMove = true,
-          .IsRepeatMyTurn = outcome.extra_turn,
-          .PosFrom = std::to_string(move.from),
-          .PosTo = std::to_string(move.to()),
-          .PinStartEndPos = std::move(pins)};
-}
-
 PinMoveDoneModel FinishedMove(const rules::Board& board, const Player& mover, const Turn& turn) {
-  return {.PinIndexes = PinsOf(board.seats[turn.seat]),
+  return {.PinIndexes = ListPins(board.seats[turn.seat]),
           .UserId = mover.user,
           .Dice_Number = turn.die,
           .IsRepeatMyTurn = turn.outcome.extra_turn};
@@ -74,8 +54,8 @@ PinMoveDoneModel FinishedMove(const rules::Board& board, const Player& mover, co
 std::vector<UpdatedPlayerPosition> AllPins(const rules::Board& board, Roster& roster) {
   std::vector<UpdatedPlayerPosition> all;
   for (const Player& player : roster.With(Standing::Seated)) {
-    all.push_back(
-        {player.user, PinsOf(board.seats[player.position]), player.absences, player.in_background});
+    all.push_back({player.user, ListPins(board.seats[player.position]), player.absences,
+                   player.in_background});
   }
   return all;
 }

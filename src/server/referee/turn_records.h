@@ -11,8 +11,6 @@ namespace tavlora::server::referee {
 ModelSocialProfile::TurnModel NewTurn(const rules::Board& board, Roster& roster, rules::Seat seat);
 ModelSocialProfile::BgCountModel RunningTurn(const rules::Board& board, const Player& mover,
                                              const Turn& turn, Time now);
-ModelSocialProfile::PinSelectModel ChosenMove(const Player& mover, const rules::Move& move,
-                                              const rules::Outcome& outcome);
 ModelSocialProfile::PinMoveDoneModel FinishedMove(const rules::Board& board, const Player& mover,
                                                   const Turn& turn);
 std::vector<ModelSocialProfile::UpdatedPlayerPosition> AllPins(const rules::Board& board,

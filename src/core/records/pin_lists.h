@@ -1,0 +1,42 @@
+#pragma once
+
+// Pins and moves as they travel between a phone and the referee.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/records/plugin_events.h"
+#include "platform/json/decimal.h"
+#include "rules/move.h"
+
+namespace tavlora {
+
+inline std::vector<ModelSocialProfile::PinIndex> ListPins(const rules::SeatState& seat) {
+  std::vector<ModelSocialProfile::PinIndex> pins;
+  for (rules::PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
+    pins.push_back({pin, seat.pins[pin]});
+  }
+  return pins;
+}
+
+// Lists the mover's own pins only, the chosen one first.
+inline ModelSocialProfile::PinSelectModel DescribeMove(const std::string& user,
+                                                       const rules::Move& move) {
+  std::vector<ModelSocialProfile::PinStartAndEndPositions> pins;
+  for (const rules::PinNumber pin : move.pins) pins.push_back({std::to_string(pin)});
+  return {.UserId = user,
+          .Dice_Number = move.die,
+          .IsMove = true,
+          .PosFrom = std::to_string(move.from),
+          .PosTo = std::to_string(move.to()),
+          .PinStartEndPos = std::move(pins)};
+}
+
+// Whether there is such a pin is for the rules to say.
+inline std::optional<rules::PinNumber> ChosenPin(const ModelSocialProfile::PinSelectModel& move) {
+  if (!move.PinStartEndPos || move.PinStartEndPos->empty()) return std::nullopt;
+  return ParseDecimal(move.PinStartEndPos->front().PinIndex);
+}
+
+}  // namespace tavlora
