@@ -1,0 +1,140 @@
+#include "match/online/event_receiver.h"
+
+#include "core/constants.h"
+#include "core/photon_manager.h"
+#include "core/preferences.h"
+#include "match/online/room_return.h"
+#include "platform/json/json.h"
+#include "platform/net/room_client.h"
+
+namespace tavlora {
+namespace {
+
+using namespace ModelSocialProfile;
+
+// Calls the method with the record that the text holds, if it holds one.
+template <class Target, class Record>
+void Deliver(std::string_view text, Target& target, void (Target::*method)(const Record&)) {
+  if (const Result<Record> record = json::Read<Record>(text)) (target.*method)(*record);
+}
+
+template <class Record>
+void ShowChat(std::string_view text, const Signal<const Record&>& signal) {
+  const Result<Record> record = json::Read<Record>(text);
+  if (record && Preferences::IsOn(Constants::GAME_CHAT_ON)) signal.Emit(*record);
+}
+
+bool InRoom() { return net::RoomClient::Instance().InRoom(); }
+
+}  // namespace
+
+// A table that turns a player away, or closes, says why; after that there is only the menu.
+EventReceiver::EventReceiver(GameController& game, const TableNews& news)
+    : game_(game), news_(news) {
+  ui::Button(game_.ResponsePopup.Find("ok")).OnClick(*this, [] {
+    if (!InRoom()) RoomReturn::LoadMenuScene();
+  });
+}
+
+void EventReceiver::Receive(net::EventCode code, std::string content) {
+  Event event{code, std::move(content)};
+  if (!HandleAtOnce(event)) waiting_.push_back(std::move(event));
+  HandleWaiting();
+}
+
+void EventReceiver::HandleWaiting() {
+  while (!waiting_.empty() && game_.Board().AtRest()) {
+    const Event event = std::move(waiting_.front());
+    waiting_.pop_front();
+    Handle(event);
+  }
+}
+
+bool EventReceiver::HandleAtOnce(const Event& event) {
+  switch (event.code) {
+    case Constants::SEND_MESSAGE_EVENT:
+      ShowChat(event.content, news_.Message);
+      return true;
+    case Constants::SEND_TEXT_MESSAGE_EVENT:
+      ShowChat(event.content, news_.Phrase);
+      return true;
+    case Constants::SEND_EMOJI_MESSAGE_EVENT:
+      ShowChat(event.content, news_.Emoji);
+      return true;
+    case Constants::RECIEVE_NO_PLAYER_FOUND_MSG:
+      Deliver(event.content, *this, &EventReceiver::ShowNotice);
+      return true;
+    case Constants::LEAVE_PLAYER:
+      Deliver(event.content, *this, &EventReceiver::Leave);
+      return true;
+  }
+  return false;
+}
+
+void EventReceiver::Handle(const Event& event) {
+  switch (event.code) {
+    case Constants::SET_PLAYER_DATA:
+      return Deliver(event.content, *this, &EventReceiver::ListPlayers);
+    case Constants::SET_POSITION:
+      return Deliver(event.content, seating_, &SeatingReplay::SetPositions);
+    case Constants::FLASH_MESSAGE:
+      return Deliver(event.content, seating_, &SeatingReplay::PlayerLeftImagesOpen);
+    case Constants::START_PRIVATE_GAME:
+    case Constants::START_GAME:
+      return StartGame();
+    case Constants::WINNER_DECLARED:
+      return Deliver(event.content, *this, &EventReceiver::DeclareWinner);
+  }
+  HandleTurn(event);
+}
+
+// The board has already drawn its own conclusions from a move, so the echoes of the reports and
+// the news of a pin at home tell it nothing.
+void EventReceiver::HandleTurn(const Event& event) {
+  switch (event.code) {
+    case Constants::SET_TURN:
+      return Deliver(event.content, turns_, &TurnReplay::BeginTurn);
+    case Constants::RESPONSE_DICE_NUMBER:
+      return Deliver(event.content, turns_, &TurnReplay::RollAndSetDice);
+    case Constants::RESPONSE_PIN_SELECTED:
+      return Deliver(event.content, turns_, &TurnReplay::PinMove);
+    case Constants::DESTROY_PIN:
+      return Deliver(event.content, turns_, &TurnReplay::DestroyRoundCircleOfPins);
+    case Constants::EXTRA_TIMER:
+      return Deliver(event.content, turns_, &TurnReplay::SetPlayerTurnTimer);
+    case Constants::FOREGROUND_COUNT:
+      return Deliver(event.content, turns_, &TurnReplay::ResumeTurn);
+    case Constants::UPDATED_PLAYER_DATA:
+      return Deliver(event.content, turns_, &TurnReplay::UpdatePlayerDataOnReturningForeground);
+  }
+}
+
+void EventReceiver::ListPlayers(const std::vector<Playerdata>& players) {
+  if (players.empty()) return;
+  seating_.SetPlayers(players);
+  news_.PlayersListed.Emit();
+}
+
+void EventReceiver::StartGame() {
+  game_.ResponsePopup.Hide();
+  seating_.IsGameStart = true;
+  news_.Started.Emit();
+}
+
+void EventReceiver::DeclareWinner(const PlayerWinning& winner) {
+  turns_.EndTurn();
+  game_.LoaderPanel.Hide();
+  game_.SearchingPlayer.Hide();
+  (winner.UserId == Preferences::GetUserId() ? news_.Won : news_.Lost).Emit(winner);
+  if (InRoom()) PhotonManager::Instance->OnLeaveRoom({});
+}
+
+void EventReceiver::ShowNotice(const PushNotificationMsg& notice) {
+  game_.ShowMessagePopup(notice.Msg);
+}
+
+void EventReceiver::Leave(const BackgroundUserId& leaver) {
+  if (leaver.UserId == Preferences::GetUserId()) RoomReturn::Lobby();
+}
+
+}  // namespace tavlora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "core/records/rpc_data.h"
+#include "match/online/seating_replay.h"
+#include "match/online/table_news.h"
+#include "match/online/turn_replay.h"
+#include "platform/net/frames/event.h"
+
+namespace tavlora {
+
+// Reads the referee's events and hands each to whoever shows it. An event that cannot be read, or
+// that names what is not there, does nothing.
+class EventReceiver : public Scope {
+ public:
+  EventReceiver(GameController& game, const TableNews& news);
+
+  void Receive(net::EventCode code, std::string content);
+  // What changes the board or the turn waits, in order, until the board is at rest.
+  void HandleWaiting();
+
+ private:
+  struct Event {
+    net::EventCode code = 0;
+    std::string content;
+  };
+
+  bool HandleAtOnce(const Event& event);
+  void Handle(const Event& event);
+  void HandleTurn(const Event& event);
+  void ListPlayers(const std::vector<ModelSocialProfile::Playerdata>& players);
+  void StartGame();
+  void DeclareWinner(const ModelSocialProfile::PlayerWinning& winner);
+  void ShowNotice(const ModelSocialProfile::PushNotificationMsg& notice);
+  void Leave(const ModelSocialProfile::BackgroundUserId& leaver);
+
+  GameController& game_;
+  const TableNews& news_;
+  SeatingReplay seating_{game_};
+  TurnReplay turns_{game_};
+  std::deque<Event> waiting_;
+};
+
+}  // namespace tavlora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "board/match_runner.h"
+#include "match/game_controller.h"
+
+namespace tavlora {
+
+class EventController;
+
+// Runs the board at a refereed table: it decides nothing, and tells the referee what the player on
+// this phone asks for and when that has been shown.
+class MoveReporter : public Scope, public MatchRunner {
+ public:
+  MoveReporter(GameController& game, EventController& events);
+
+  bool AcceptsTapsFor(rules::Seat seat) const override;
+  void RollRequested(rules::Seat seat) override;
+  void RollShown(rules::Seat seat, int die, bool ends_turn) override;
+  void PinChosen(const rules::Move& move) override;
+  void MoveEnded(const rules::Move& move, const rules::Outcome& outcome) override;
+  void CaptureShown(const rules::Move& move, const rules::Outcome& outcome) override;
+
+ private:
+  const std::string& UserAt(rules::Seat seat) const { return game_.gamePlayers[seat]->UserId; }
+  ModelSocialProfile::PinMoveDoneModel PositionsOfPins(rules::Seat seat) const;
+  void RaiseEventTurn(rules::Seat seat, bool IsRepeatMyTurn, double delay);
+
+  GameController& game_;
+  EventController& events_;
+  const std::string own_user_;
+};
+
+}  // namespace tavlora

@@ -1,0 +1,48 @@
+#include "match/online/room_return.h"
+
+#include "core/constants.h"
+#include "core/photon_manager.h"
+#include "core/preferences.h"
+#include "core/rpc_controller.h"
+#include "match/online/event_controller.h"
+#include "platform/engine/scenes.h"
+#include "platform/net/room_client.h"
+
+namespace tavlora {
+namespace {
+
+constexpr double kRejoinSeconds = 2;
+
+}  // namespace
+
+void RoomReturn::Awake() {
+  RPCController::Instance->RoomNameReceived.Connect(
+      *this, [this](const auto& room) { room.RoomName.empty() ? Lobby() : Rejoin(room); });
+}
+
+void RoomReturn::Lobby() {
+  if (!net::RoomClient::Instance().InRoom()) return LoadMenuScene();
+  PhotonManager::Instance->OnLeaveRoom(LoadMenuScene);
+}
+
+void RoomReturn::LoadMenuScene() { Scenes::Load(Constants::Scene_MenuScene); }
+
+void RoomReturn::Rejoin(const ModelSocialProfile::PresentRoomName& room) {
+  if (net::RoomClient::Instance().InRoom()) {
+    if (EventController::Instance) EventController::Instance->ForeGround(Preferences::GetUserId());
+    return;
+  }
+  presentRoomNames = room;
+  RejoinLater();
+}
+
+void RoomReturn::RejoinLater() {
+  next_attempt_.Stop();
+  next_attempt_ = After(kRejoinSeconds, [this] { Rejoinwithwait(); });
+}
+
+void RoomReturn::Rejoinwithwait() {
+  PhotonManager::Instance->RejoinRoom(presentRoomNames.RoomName, Guard([this] { RejoinLater(); }));
+}
+
+}  // namespace tavlora
