@@ -3,15 +3,32 @@
 #include "match/exit/team_leave_popup.h"
 #include "match/game_controller.h"
 #include "match/local/local_match.h"
+#include "match/online/event_controller.h"
+#include "match/online/room_return.h"
 #include "match/options/info_popup_handeller.h"
 #include "match/options/popup_settings.h"
 #include "match/results/win_prize_popup.h"
+#include "platform/net/room_client.h"
 
 namespace tavlora {
+namespace {
+
+// Also when the connection was lost on the way here.
+bool IsRefereed() {
+  const net::RoomClient& client = net::RoomClient::Instance();
+  return !client.InRoom() || client.Room().refereed;
+}
+
+}  // namespace
 
 void WireGamePlay(const Object& canvas) {
   GameController& game = canvas.Add<GameController>(canvas.Add<GameBoard>());
-  if (GameController::IsLocalGame()) canvas.Add<LocalMatch>(game);
+  if (GameController::IsLocalGame()) {
+    canvas.Add<LocalMatch>(game);
+  } else {
+    canvas.Add<RoomReturn>();
+    if (IsRefereed()) canvas.Add<EventController>(game);
+  }
   canvas.Add<ExitGameHandeller>();
   canvas.Add<ExitPopupTeamUp>(game);
   canvas.Find("WinPrizePopup").Add<WinPrizePopup>();

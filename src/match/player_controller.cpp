@@ -1,5 +1,7 @@
 #include "match/player_controller.h"
 
+#include "core/application_manager.h"
+
 namespace tavlora {
 
 PlayerController::PlayerController(Object panel, GameBoard& board, rules::Seat seat,
@@ -17,6 +19,10 @@ void PlayerController::SetData(const Playerdata& data) {
   UserId = data.UserId;
   SetNameAndColor(data);
   TxtCountryName.Set(data.countryName);
+  Run(ApplicationManager::GetImageFromURL(data.ProfilePic, ImgProfilePic));
+  ImgCountryFlag.SetPicture({});
+  if (!data.CountryFlag.empty())
+    Run(ApplicationManager::GetImageFromURL(data.CountryFlag, ImgCountryFlag));
   LeftPlayerPanel.Hide();
   board_.AddSeat(seat_);
 }
@@ -35,6 +41,7 @@ void PlayerController::SetNameAndColor(const Playerdata& data) {
 }
 
 void PlayerController::RemoveData() {
+  StopRoutines();
   UserId.clear();
   TxtName.Set("");
   TxtCountryName.Set("");
@@ -47,6 +54,7 @@ void PlayerController::RemoveData() {
 void PlayerController::SetDataForSearchingPlayerAnimation(const Playerdata& data) {
   RealPlayerImage.Show();
   RealPlayerName.Set(data.UserName);
+  Run(ApplicationManager::GetImageFromURL(data.ProfilePic, RealPlayerImage));
 }
 
 void PlayerController::RemoveDataForSearchingPlayerAnimation() {

@@ -62,6 +62,8 @@ void Seats::SetPlayerData(const std::vector<ModelSocialProfile::Playerdata>& pla
   for (const auto& data : players) {
     PlayerController* player = GetPlayer(data.position);
     if (!player) continue;
+    // The pictures of an earlier occupant may still be on their way.
+    player->StopRoutines();
     player->SetDataForSearchingPlayerAnimation(data);
     player->SetData(data);
   }

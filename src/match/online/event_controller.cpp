@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/photon_manager.h"
 #include "core/preferences.h"
+#include "match/exit/exit_game_handeller.h"
 #include "platform/device/log.h"
 #include "platform/net/room_client.h"
 
@@ -14,11 +15,13 @@ EventController::EventController(Object canvas, GameController& game)
     : Component(std::move(canvas)), receiver_(game, News), reporter_(game, *this) {}
 
 void EventController::Start() {
-  PhotonManager& manager = *PhotonManager::Instance;
-  manager.Detach();
-  manager.AttachEvent(Guard(std::bind_front(&EventController::ServerResponse, this)));
-  manager.FocusLost.Connect(*this, [this] { BackGround(Preferences::GetUserId()); });
-  manager.FocusRegained.Connect(*this, [this] { ForeGround(Preferences::GetUserId()); });
+  PhotonManager::Instance->Detach();
+  PhotonManager::Instance->AttachEvent(
+      Guard(std::bind_front(&EventController::ServerResponse, this)));
+  PhotonManager::FocusLost.Connect(*this, [this] { BackGround(Preferences::GetUserId()); });
+  PhotonManager::FocusRegained.Connect(*this, [this] { ForeGround(Preferences::GetUserId()); });
+  ExitGameHandeller::GiveUpConfirmed.Connect(*this,
+                                             [this] { LeaveRoom(Preferences::GetUserId()); });
   SendGameinitEvent();
 }
 

@@ -24,17 +24,7 @@ void ShowChat(std::string_view text, const Signal<const Record&>& signal) {
   if (record && Preferences::IsOn(Constants::GAME_CHAT_ON)) signal.Emit(*record);
 }
 
-bool InRoom() { return net::RoomClient::Instance().InRoom(); }
-
 }  // namespace
-
-// A table that turns a player away, or closes, says why; after that there is only the menu.
-EventReceiver::EventReceiver(GameController& game, const TableNews& news)
-    : game_(game), news_(news) {
-  ui::Button(game_.ResponsePopup.Find("ok")).OnClick(*this, [] {
-    if (!InRoom()) RoomReturn::LoadMenuScene();
-  });
-}
 
 void EventReceiver::Receive(net::EventCode code, std::string content) {
   Event event{code, std::move(content)};
@@ -126,11 +116,18 @@ void EventReceiver::DeclareWinner(const PlayerWinning& winner) {
   game_.LoaderPanel.Hide();
   game_.SearchingPlayer.Hide();
   (winner.UserId == Preferences::GetUserId() ? news_.Won : news_.Lost).Emit(winner);
-  if (InRoom()) PhotonManager::Instance->OnLeaveRoom({});
+  PhotonManager::Instance->OnLeaveRoom();
 }
 
 void EventReceiver::ShowNotice(const PushNotificationMsg& notice) {
   game_.ShowMessagePopup(notice.Msg);
+  Run(LeaveIfTurnedAway());
+}
+
+// A table that turns a player away, or closes, says why; after that there is only the menu.
+Routine EventReceiver::LeaveIfTurnedAway() {
+  co_await Until([this] { return !game_.ResponsePopup.IsActive(); });
+  if (!net::RoomClient::Instance().InRoom()) RoomReturn::LoadMenuScene();
 }
 
 void EventReceiver::Leave(const BackgroundUserId& leaver) {

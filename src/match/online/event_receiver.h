@@ -15,7 +15,7 @@ namespace tavlora {
 // that names what is not there, does nothing.
 class EventReceiver : public Scope {
  public:
-  EventReceiver(GameController& game, const TableNews& news);
+  EventReceiver(GameController& game, const TableNews& news) : game_(game), news_(news) {}
 
   void Receive(net::EventCode code, std::string content);
   // What changes the board or the turn waits, in order, until the board is at rest.
@@ -34,6 +34,7 @@ class EventReceiver : public Scope {
   void StartGame();
   void DeclareWinner(const ModelSocialProfile::PlayerWinning& winner);
   void ShowNotice(const ModelSocialProfile::PushNotificationMsg& notice);
+  Routine LeaveIfTurnedAway();
   void Leave(const ModelSocialProfile::BackgroundUserId& leaver);
 
   GameController& game_;

@@ -16,14 +16,11 @@ constexpr double kRejoinSeconds = 2;
 }  // namespace
 
 void RoomReturn::Awake() {
-  RPCController::Instance->RoomNameReceived.Connect(
+  RPCController::RoomNameReceived.Connect(
       *this, [this](const auto& room) { room.RoomName.empty() ? Lobby() : Rejoin(room); });
 }
 
-void RoomReturn::Lobby() {
-  if (!net::RoomClient::Instance().InRoom()) return LoadMenuScene();
-  PhotonManager::Instance->OnLeaveRoom(LoadMenuScene);
-}
+void RoomReturn::Lobby() { PhotonManager::Instance->OnLeaveRoom(LoadMenuScene); }
 
 void RoomReturn::LoadMenuScene() { Scenes::Load(Constants::Scene_MenuScene); }
 
