@@ -3,12 +3,17 @@ import widgets
 import "menu"
 import "offline"
 import "options"
+import "profile"
 
 Scene {
     RoundButton { objectName: "ButtonOptions"; x: 461; y: 20; icon: "menu" }
+    ProfileHeader {}
     Logo { y: 120 }
+    OnlineLine { y: 314 }
     LaunchButtons { x: 24; y: 368 }
+    AccountBar {}
 
+    AccountPopups {}
     PopupPlayOffline {}
     MenuOptions {}
 

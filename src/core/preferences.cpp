@@ -18,8 +18,19 @@ bool HasRedeemedCode(const UserProfile& profile) {
          (same_account && SettingsStore::GetString(Constants::IS_REFERED) == "true");
 }
 
+// The profile keeps these as they were at the login. The menu shows them as they are now.
+void StoreStanding(const json::Text& level, const json::Text& league, const json::Text& games_won) {
+  SettingsStore::SetString(Constants::LEVEL, level);
+  SettingsStore::SetString(Constants::LEAGUE, league);
+  SettingsStore::SetString(Constants::GAMES_WON, games_won);
+}
+
 // What the seats, the editors and the invitation read without the profile.
 void StoreSingleValues(const UserProfile& profile) {
+  const UserProfile stored = Preferences::GetProfileOrGuest();
+  if (stored.userId != profile.userId || stored.gamePlayed != profile.gamePlayed) {
+    StoreStanding(profile.level, profile.league, profile.gamesWon);
+  }
   SettingsStore::SetString(Constants::IS_REFERED, HasRedeemedCode(profile) ? "true" : "false");
   SettingsStore::SetString(Constants::USER_NAME, profile.userName);
   SettingsStore::SetString(Constants::PHOTO, profile.photo);
@@ -84,6 +95,7 @@ void Preferences::SetUpdateUserProfile(
   profile->WinRate = poll.WinRate;
   profile->PrivateTableWin = poll.PrivateTableWin;
   SetUserProfile(std::move(*profile));
+  StoreStanding(poll.Level, poll.League, poll.GamesWon);
   ProfileMerged.Emit();
 }
 

@@ -63,7 +63,7 @@ std::vector<std::string> ListAvatars(const fs::path& folder) {
   return names;
 }
 
-// A flag that relies on clip paths, which the phones cannot draw, has a stand-in among our own.
+// A flag that the phones draw wrongly or too slowly has a stand-in among our own pictures.
 fs::path FlagFile(const fs::path& own_pictures, const fs::path& name) {
   const fs::path own = own_pictures / "flags" / name;
   std::error_code unreadable;

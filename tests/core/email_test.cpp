@@ -4,10 +4,8 @@
 
 #include <regex>
 
-namespace tavlora::server::backend {
+namespace tavlora::forms {
 namespace {
-
-using forms::IsEmail;
 
 // What IsEmail stands for. It backtracks, so it is fit for short texts only.
 const std::regex MatchEmailPattern(
@@ -39,4 +37,4 @@ TEST(EmailTest, KnowsOtherScriptsAndEndsOnAnyText) {
 }
 
 }  // namespace
-}  // namespace tavlora::server::backend
+}  // namespace tavlora::forms

@@ -1,0 +1,10 @@
+import QtQuick
+
+// A country's flag. The edge keeps a white one apart from the paper.
+Picture {
+    width: 40
+    height: Math.round(width * 3 / 4)
+    picture: "bd"
+
+    Box { anchors { fill: parent; margins: -1 } z: -1; radius: 2; color: Theme.paperEdge }
+}

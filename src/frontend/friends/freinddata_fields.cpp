@@ -1,0 +1,50 @@
+#include "frontend/friends/freinddata_fields.h"
+
+#include "core/preferences.h"
+#include "core/rpc_controller.h"
+#include "frontend/friends/player_profile_setup_game_play.h"
+#include "frontend/menu/menu.h"
+#include "frontend/profile/web_picture.h"
+
+namespace tavlora {
+
+FreinddataFields::FreinddataFields(Object object, const Friend& shown, Action leave)
+    : Component(std::move(object)), leave_(std::move(leave)) {
+  FbFreindChallengeActive = false;
+  Text_UserName.Set(shown.name);
+  User_ID.Set(shown.id);
+  WebPicture::On(Sprite_UserPhoto).DownloadImgFromURL(shown.picture);
+  Btn_Challenge.OnClick(*this, [this] { Challenge(); });
+  Btn_PlayerProfile.OnClick(*this, [this] {
+    RPCController::Instance->GetBuddyPlayerDetails(
+        Request(), Guard([this](const auto& details) { Getbuddyplayers(details); }));
+  });
+}
+
+json::StringMap FreinddataFields::Request() const {
+  return {{"TableName", ""}, {"UserID", Preferences::GetUserId()}, {"BuddyID", User_ID.Get()}};
+}
+
+void FreinddataFields::Challenge() const {
+  FbFreindChallengeActive = true;
+  IdOfFreindToWhomChallenged = User_ID.Get();
+  leave_();
+  Menu::Instance->OnPrivateTableBtnClicked();
+}
+
+void FreinddataFields::Getbuddyplayers(
+    const ModelJson::PlayerDetailsGamePlay& playerGamePlayerResult) {
+  PlayerProfileSetup_GamePlay::Instance->ShowFriend(
+      playerGamePlayerResult, Sprite_UserPhoto.picture(), Guard([this] { Remove(); }));
+}
+
+void FreinddataFields::Remove() {
+  RPCController::Instance->RemoveBuddy(Request(), Guard([this](const auto&) { Removebuddy(); }));
+}
+
+void FreinddataFields::Removebuddy() {
+  PlayerProfileSetup_GamePlay::Instance->object().Hide();
+  After(1, [this] { object().Destroy(); });
+}
+
+}  // namespace tavlora

@@ -1,0 +1,77 @@
+#include "frontend/profile/country_list.h"
+
+#include <algorithm>
+
+#include "core/application_manager.h"
+
+namespace tavlora {
+namespace {
+
+constexpr char ProfileCountryPrefab[] = "profile/ProfileCountryPrefab";
+// Above the view, so that a row is ready when it scrolls in.
+constexpr int kSpareRows = 2;
+constexpr double kSecondsInViewBeforeFlag = 0.1;
+
+Routine LoadFlag(ui::Image flag, std::string address) {
+  flag.SetPicture(Picture::Resource("bd"));
+  co_await Seconds(kSecondsInViewBeforeFlag);
+  co_await ApplicationManager::GetImageFromURL(std::move(address), flag);
+}
+
+}  // namespace
+
+CountryList::CountryList(Object view, OnSelect on_select)
+    : view_(std::move(view)), on_select_(std::move(on_select)) {}
+
+void CountryList::Show(Countries countries) {
+  countries_ = std::move(countries);
+  const int count = static_cast<int>(countries_.size());
+  const auto ticked =
+      std::ranges::find(countries_, json::Text(ticked_), &ModelJson::CountryData::CountryId);
+  const double wanted = ticked == countries_.end() ? 0 : ticked - countries_.begin() - 3;
+  const double lowest = count * Pitch() - view_.Get<double>("height");
+  view_.Set("count", count);
+  view_.Set("contentY", std::max(0.0, std::min(wanted * Pitch(), lowest)));
+  for (Row& row : rows_) Fill(row, kNone);
+  Update();
+}
+
+void CountryList::Tick(const std::string& id) {
+  ticked_ = id;
+  for (const Row& row : rows_) {
+    if (row.index == kNone) continue;
+    row.object.Find("Tick").SetActive(countries_[row.index].CountryId == ticked_);
+  }
+}
+
+void CountryList::Update() {
+  const int first =
+      std::max(0, static_cast<int>(view_.Get<double>("contentY")) / Pitch() - kSpareRows);
+  for (int index = first; index < first + kRows; ++index) {
+    Row& row = rows_[index % kRows];
+    const int wanted = index < std::ssize(countries_) ? index : kNone;
+    if (row.index != wanted) Fill(row, wanted);
+  }
+}
+
+Object CountryList::MakeRow() {
+  const ui::Button row = ProfileCountryParentPanel.Instantiate(ProfileCountryPrefab);
+  row.OnClick(*this, [this, row] { on_select_(ui::Text(row).Get()); });
+  return row;
+}
+
+void CountryList::Fill(Row& row, int index) {
+  row.index = index;
+  row.flag.Stop();
+  row.object.SetActive(index != kNone);
+  if (index == kNone) return;
+  if (!row.object) row.object = MakeRow();
+  const ModelJson::CountryData& country = countries_[index];
+  row.object.Set("y", index * Pitch());
+  ui::Text(row.object).Set(country.CountryId);
+  ui::Text(row.object.Find("Name")).Set(country.CountryName);
+  row.object.Find("Tick").SetActive(country.CountryId == ticked_);
+  row.flag = Run(LoadFlag(row.object.Find("ImageFlag"), country.CountryFlag));
+}
+
+}  // namespace tavlora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/records/rpc_data.h"
+#include "platform/engine/component.h"
+#include "platform/ui/widgets.h"
+
+namespace tavlora {
+
+// Tells what a video would be worth. There is none to play.
+class PopupWatchVideo : public Component {
+ public:
+  PopupWatchVideo(Object object, const ui::Button& opener);
+
+  void OpenWatchVideoPopup();
+  void CloseWatchVideoPopup() const { ImageWatchFreeVideoPopup.Hide(); }
+
+ private:
+  void GetBonusGold(const ModelJson::VideoBonusGoldData& videobonus) const;
+
+  const ui::Button ButtonClosePopup = Find("ButtonClosePopup");
+  const Object ImageWatchFreeVideoPopup = Find("ImageWatchFreeVideoPopup");
+  const ui::Text BonusGoldAmount = Find("BonusGoldAmount");
+};
+
+}  // namespace tavlora
