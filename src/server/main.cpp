@@ -1,12 +1,12 @@
 #include <signal.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
-#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
 
+#include "server/net/file_limit.h"
 #include "server/server.h"
 
 namespace tavlora::server {
@@ -20,14 +20,6 @@ std::filesystem::path DefaultDataFolder() {
   const char* const home = std::getenv("HOME");
   if (data_home && *data_home) return std::filesystem::path(data_home) / "tavlora-server";
   return std::filesystem::path(home ? home : ".") / ".local/share/tavlora-server";
-}
-
-// Each phone takes a file descriptor, and the usual soft limit is 1,024.
-void AllowManyConnections() {
-  rlimit files{};
-  getrlimit(RLIMIT_NOFILE, &files);
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
 }
 
 auto StopAfterLastPlayer(EventLoop& loop, pid_t game) {

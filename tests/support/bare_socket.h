@@ -16,6 +16,7 @@ class BareSocket {
   ~BareSocket();
 
   int descriptor() const { return descriptor_; }
+  bool IsUpgraded() const { return upgraded_; }
   bool HasEnded() const { return ended_; }
 
   // What does not fit into the kernel's buffer is lost.

@@ -3,10 +3,11 @@
 // Requests as the game makes them, for clients that are not the game.
 
 #include "core/constants.h"
+#include "core/records/profile.h"
 #include "core/records/room_properties.h"
 #include "core/records/rpc_envelopes.h"
 #include "platform/json/json.h"
-#include "platform/net/frames/requests.h"
+#include "platform/net/frames/codec.h"
 
 namespace tavlora::testing {
 
@@ -24,18 +25,28 @@ inline net::Rpc GuestLogin(int device) {
   return RpcRequest(Constants::CREATE_USER_PROFILE, GuestFields(device));
 }
 
-// Joins or creates a random Classic table.
+inline std::string UserIdIn(const std::string& login_reply_frame) {
+  const std::string reply = std::get<net::RpcReply>(*net::ReadNotice(login_reply_frame)).reply;
+  const std::string profile = json::Read<rpc::RpcResponseModel>(reply)->Data.json;
+  return json::Read<ModelSocialProfile::UserProfile>(profile)->userId;
+}
+
+// Joins or creates the table.
+inline net::Join TableRequest(const ModelJson::RoomProperties& terms) {
+  return {.name = terms.GameRoom,
+          .lobby = terms.LobbyName.str() + "_" + terms.GameMode.str() + terms.BetAmount.str(),
+          .create = net::RoomOptions{
+              .max_players = terms.MaxPlayer,
+              .player_ttl_ms = 150'000,
+              .plugins = {"CustomPlugin"},
+              .properties = {{Constants::ROOM_PROPERTIES, json::Write(terms)}}}};
+}
+
+// A random Classic one.
 inline net::Join TableRequest(const std::string& name, std::uint8_t seats,
                               const std::string& bet = "100") {
-  const std::string kind = seats == 2 ? Constants::GAMETYPE_1_ON_1 : Constants::GAMETYPE_4_PLAYER;
-  const ModelJson::RoomProperties terms{kind, Constants::GameMode_Classic, bet, seats, name};
-  return {
-      .name = name,
-      .lobby = kind + "_Classic" + bet,
-      .create = net::RoomOptions{.max_players = seats,
-                                 .player_ttl_ms = 150'000,
-                                 .plugins = {"CustomPlugin"},
-                                 .properties = {{Constants::ROOM_PROPERTIES, json::Write(terms)}}}};
+  const char* kind = seats == 2 ? Constants::GAMETYPE_1_ON_1 : Constants::GAMETYPE_4_PLAYER;
+  return TableRequest({kind, Constants::GameMode_Classic, bet, seats, name});
 }
 
 }  // namespace tavlora::testing

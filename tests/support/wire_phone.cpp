@@ -1,6 +1,5 @@
 #include "support/wire_phone.h"
 
-#include "core/records/profile.h"
 #include "support/room_requests.h"
 
 namespace tavlora::testing {
@@ -17,9 +16,7 @@ void WirePhone::LogInAsGuest(int device) {
   Send(GuestLogin(device));
   const std::vector<std::string> frames = Take();
   token_ = std::get<net::SignedIn>(*net::ReadNotice(frames.at(0))).token;
-  const std::string reply = std::get<net::RpcReply>(*net::ReadNotice(frames.at(1))).reply;
-  const std::string profile = json::Read<rpc::RpcResponseModel>(reply)->Data.json;
-  user_id_ = json::Read<ModelSocialProfile::UserProfile>(profile)->userId;
+  user_id_ = UserIdIn(frames.at(1));
 }
 
 void WirePhone::Send(const std::string& frame) {
