@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "platform/net/frames/endpoint.h"
+
 namespace tavlora {
 
 // What differs from one installation to the next. The command line overrides these defaults.
 struct BuildSettings {
-  static constexpr char kDefaultServer[] = "http://127.0.0.1:8470";
+  static inline const std::string kDefaultServer =
+      "http://127.0.0.1:" + std::to_string(net::kDefaultPort);
   // The room service lets only players of one version meet.
   static constexpr char kGameVersion[] = "v2.1";
 

@@ -6,7 +6,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tavlora;
   for (const bool referee : {false, true}) {
     fuzz::ServerRig rig(referee);
-    rig.Play(data, size, [&](int phone, std::string_view text) { rig.Say(phone, std::string(text)); });
+    rig.Play(data, size,
+             [&](int phone, std::string_view text) { rig.Say(phone, std::string(text)); });
   }
   return 0;
 }

@@ -49,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tavlora;
   fuzz::ServerRig rig(/*referee=*/true);
   int turns_left = fuzz::kMostTurns;
-  rig.Play(data, size, [&](int phone, std::string_view text) { Act(rig, phone, text, turns_left); });
+  rig.Play(data, size,
+           [&](int phone, std::string_view text) { fuzz::Act(rig, phone, text, turns_left); });
   return 0;
 }

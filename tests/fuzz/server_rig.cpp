@@ -34,7 +34,8 @@ std::function<server::referee::Dice()> DiceIf(bool referee) {
 std::string TakeWord(std::string_view& text) { return TakeUntil(' ', text); }
 
 ServerRig::ServerRig(bool referee)
-    : service_(*this, OpenBackend(), {.clock = [this] { return now_; }, .make_dice = DiceIf(referee)}) {
+    : service_(*this, OpenBackend(),
+               {.clock = [this] { return now_; }, .make_dice = DiceIf(referee)}) {
   for (int phone = 0; phone < kPhones; ++phone) {
     Connect(phone);
     Say(phone, testing::GuestLogin(phone));
@@ -113,7 +114,8 @@ void ServerRig::CheckKeepsTokens(std::string_view text) const {
 }
 
 std::unique_ptr<server::backend::Backend> ServerRig::OpenBackend() {
-  auto backend = *server::backend::Backend::Open({.assets_folder = testing::ProgramPath("assets")}, now_);
+  auto backend =
+      *server::backend::Backend::Open({.assets_folder = testing::ProgramPath("assets")}, now_);
   backend_ = backend.get();
   return backend;
 }

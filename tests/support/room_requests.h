@@ -33,13 +33,13 @@ inline std::string UserIdIn(const std::string& login_reply_frame) {
 
 // Joins or creates the table.
 inline net::Join TableRequest(const ModelJson::RoomProperties& terms) {
-  return {.name = terms.GameRoom,
-          .lobby = terms.LobbyName.str() + "_" + terms.GameMode.str() + terms.BetAmount.str(),
-          .create = net::RoomOptions{
-              .max_players = terms.MaxPlayer,
-              .player_ttl_ms = 150'000,
-              .plugins = {"CustomPlugin"},
-              .properties = {{Constants::ROOM_PROPERTIES, json::Write(terms)}}}};
+  return {
+      .name = terms.GameRoom,
+      .lobby = terms.LobbyName.str() + "_" + terms.GameMode.str() + terms.BetAmount.str(),
+      .create = net::RoomOptions{.max_players = terms.MaxPlayer,
+                                 .player_ttl_ms = 150'000,
+                                 .plugins = {"CustomPlugin"},
+                                 .properties = {{Constants::ROOM_PROPERTIES, json::Write(terms)}}}};
 }
 
 // A random Classic one.

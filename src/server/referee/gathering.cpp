@@ -11,7 +11,8 @@ namespace tavlora::server::referee {
 // The host is whoever has been seated longest. A league keeps its own time.
 void Gathering::AskToStart(const Player& player) {
   const int seated = roster_.Count(Standing::Seated);
-  const bool is_host = &player == &roster_.With(Standing::Seated).front() && !EndOfLeagueWait();
+  const bool is_host =
+      &player == &roster_.With(Standing::Seated).front().get() && !EndOfLeagueWait();
   const bool has_company = seated + roster_.Count(Standing::Arriving) >= 2;
   if (seated == terms_.seats || (is_host && has_company)) start_asked_ = true;
 }

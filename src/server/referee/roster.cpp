@@ -15,8 +15,22 @@ Player* Roster::Find(int actor) {
 }
 
 Player& Roster::At(rules::Seat position) {
-  auto listed = Listed();
-  return *std::ranges::find(listed, position, &Player::position);
+  return *std::ranges::find_if(players_, [position](const Player& player) {
+    return player.standing != Standing::Arriving && player.position == position;
+  });
+}
+
+Roster::Selection Roster::With(Standing standing) {
+  Selection selection(players_.begin(), players_.end());
+  std::erase_if(selection, [=](const Player& player) { return player.standing != standing; });
+  return selection;
+}
+
+Roster::Selection Roster::Listed() {
+  Selection selection(players_.begin(), players_.end());
+  std::erase_if(selection,
+                [](const Player& player) { return player.standing == Standing::Arriving; });
+  return selection;
 }
 
 int Roster::Count(Standing standing) const {
@@ -25,12 +39,12 @@ int Roster::Count(Standing standing) const {
 
 void Roster::AssignPositions(bool teams) {
   constexpr std::array<rules::Seat, rules::kSeats> kOrder{0, 2, 1, 3};
-  auto seated = With(Standing::Seated);
+  const Selection seated = With(Standing::Seated);
   std::size_t next = 0;
   std::size_t next_of_other_team = 2;
   for (Player& player : seated) {
     const bool other_team =
-        teams && player.details->share_code != seated.front().details->share_code;
+        teams && player.details->share_code != seated.front().get().details->share_code;
     player.position = kOrder.at(other_team ? next_of_other_team++ : next++);
   }
 }

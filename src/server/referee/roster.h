@@ -1,7 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <optional>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -32,6 +32,8 @@ struct Player {
 // The players of one table, in the order of their arrival.
 class Roster {
  public:
+  using Selection = std::vector<std::reference_wrapper<Player>>;
+
   void Add(Player player) { players_.push_back(std::move(player)); }
   void ForgetLeavers();
 
@@ -41,14 +43,9 @@ class Roster {
   Player& At(rules::Seat position);
 
   std::span<Player> All() { return players_; }
-  auto With(Standing standing) {
-    return players_ | std::views::filter([=](const Player& p) { return p.standing == standing; });
-  }
+  Selection With(Standing standing);
   // Those who have a seat, or had one.
-  auto Listed() {
-    return players_ |
-           std::views::filter([](const Player& p) { return p.standing != Standing::Arriving; });
-  }
+  Selection Listed();
   int Count(Standing standing) const;
 
   // Two players face each other, and so do partners.

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "bench/game/figures.h"
+#include "bench/figures.h"
 #include "core/constants.h"
 #include "drive/driver.h"
 #include "match/game_controller.h"

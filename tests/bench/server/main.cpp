@@ -14,6 +14,6 @@ int main() try {
   getloadavg(&load, 1);
   std::printf("Load average %.1f on %u cores\n", load, std::thread::hardware_concurrency());
 } catch (const std::exception& error) {
-  std::fprintf(stderr, "server-bench: %s\n", error.what());
+  std::fprintf(stderr, "tavlora-bench-server: %s\n", error.what());
   return EXIT_FAILURE;
 }

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <random>
 
+#include "bench/figures.h"
 #include "bench/server/loads.h"
 #include "bench/server/meter.h"
 #include "platform/net/frames/event.h"
@@ -87,10 +88,11 @@ void MeasureRelay() {
   const double bare_time = bare.MicrosecondsPerEvent();
   std::printf("Relay: %d phones, %ld events/s of %zu bytes, each to %d\n", kPhones, 1s / kInterval,
               kContentBytes, kSeats);
-  std::printf("  CPU for an event     %.1f us, bare relay %.1f us: %.2f times (target 1.3)\n",
-              our_time, bare_time, our_time / bare_time);
-  std::printf("  memory for a phone   %.1f KiB, bare relay %.1f KiB (target 12)\n",
-              ours.KibPerPhone(), bare.KibPerPhone());
+  std::printf(
+      "  an event costs %.1f us, and %.1f us in a bare relay, which keeps %.1f KiB a phone\n",
+      our_time, bare_time, bare.KibPerPhone());
+  Report("server CPU for a relayed event, against the bare relay", our_time / bare_time, 1.3, "x");
+  Report("server memory for a seated phone", ours.KibPerPhone(), 12, "KiB");
 }
 
 }  // namespace tavlora::bench

@@ -1,6 +1,6 @@
-#include <algorithm>
 #include <cstdio>
 
+#include "bench/figures.h"
 #include "bench/server/bot_table.h"
 #include "bench/server/loads.h"
 #include "bench/server/meter.h"
@@ -19,19 +19,17 @@ constexpr auto kRun = 30s;
 // As if a match took four minutes, so that stakes and payouts go to the disk all the while.
 constexpr auto kBetweenEnds = 100ms;
 
-void Report(Tally& tally, double table_share, double whole_share, double kib) {
-  std::vector<double>& rolls = tally.roll_milliseconds;
-  std::ranges::sort(rolls);
-  const auto percentile = [&](int rank) { return rolls.at(rolls.size() * rank / 100); };
+void Print(const Tally& tally, double table_share, double whole_share, double kib) {
+  const std::vector<double>& rolls = tally.roll_milliseconds;
   std::printf("Tables: %d refereed, four seats each, for %ld s\n", kTables, kRun.count());
-  std::printf("  work                 %zu rolls, %d matches paid, %d begun, %d turns missed\n",
-              rolls.size(), tally.matches_paid, tally.matches_begun, tally.missed_turns);
-  std::printf("  CPU                  %.0f%% of a core for the tables, %.0f%% with the backend\n",
-              100 * table_share, 100 * whole_share);
-  std::printf("  a roll is answered   median %.2f ms, 99th percentile %.2f ms (target 5)\n",
-              percentile(50), percentile(99));
-  std::printf("  memory for a phone   %.1f KiB with its share of the table\n",
-              kib / kTables / rules::kSeats);
+  std::printf("  %zu rolls (median %.2f ms), %d matches paid, %d begun, %d turns missed\n",
+              rolls.size(), Percentile(rolls, 50), tally.matches_paid, tally.matches_begun,
+              tally.missed_turns);
+  Report("share of a core for the tables", 100 * table_share, 100, "%");
+  Report("the same with the backend's thread", 100 * whole_share, 100, "%");
+  Report("a roll is answered, 99th percentile", Percentile(rolls, 99), 5, "ms");
+  Report("server memory for a phone, with its share of the table", kib / kTables / rules::kSeats,
+         12, "KiB");
 }
 
 }  // namespace
@@ -58,8 +56,8 @@ void MeasureTables() {
   const double table_cpu = MainThreadCpuSeconds(pid);
   const double whole_cpu = CpuSeconds(pid);
   swarm.RunFor(kRun);
-  Report(tally, (MainThreadCpuSeconds(pid) - table_cpu) / kRun.count(),
-         (CpuSeconds(pid) - whole_cpu) / kRun.count(), ResidentKib(pid) - idle_kib);
+  Print(tally, (MainThreadCpuSeconds(pid) - table_cpu) / kRun.count(),
+        (CpuSeconds(pid) - whole_cpu) / kRun.count(), ResidentKib(pid) - idle_kib);
 
   const auto faults = server::backend::AuditLedger(data.path()).faults;
   if (!faults.empty()) throw std::runtime_error("the ledger does not balance: " + faults.front());
