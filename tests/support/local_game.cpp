@@ -1,5 +1,7 @@
 #include "support/local_game.h"
 
+#include <algorithm>
+
 #include "support/phone.h"
 #include "support/pins_on_screen.h"
 
@@ -48,7 +50,7 @@ void LocalGame::PlayRoll() {
   if (!movable.empty()) {
     const auto screen = json::Read<drive::ScreenAnswer>(phone_("screen"));
     Expect(ShowsPinsOf(*screen, board_), "every pin is drawn in its place");
-    if (!IsOver()) CloseWinPopup(outcome.finished && !board_.teams);
+    PassWinPopup(*screen, outcome.finished);
   }
 }
 
@@ -72,7 +74,16 @@ rules::Outcome LocalGame::Move(int die, const std::vector<rules::PinNumber>& mov
   return rules::Apply(board_, rules::PlanMove(board_, {*turn_, pin}, die).value());
 }
 
-void LocalGame::CloseWinPopup(bool expected) { (void)expected; }
+void LocalGame::PassWinPopup(const drive::ScreenAnswer& screen, bool finished) {
+  const auto shows = [&](const std::string& name) {
+    return std::ranges::count(screen.objects, name, &drive::SeenObject::name) > 0;
+  };
+  const bool team_won = board_.teams && IsOver();
+  Expect(shows("WinPopup") == (finished && !team_won), "a seat's win popup shows once");
+  Expect(shows("WinPopup_TeamUp_Offline") == team_won, "a team game ends with the team popup");
+  Expect(shows("ButtonPlayOn") == (finished && !IsOver()), "the other seats can play on");
+  if (shows("ButtonPlayOn")) phone_("tap ButtonPlayOn");
+}
 
 drive::BoardAnswer LocalGame::WaitUntil(
     const std::function<bool(const drive::BoardAnswer&)>& condition) {

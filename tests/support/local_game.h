@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "drive/answers.h"
 #include "drive/board_answer.h"
 #include "rules/rules.h"
 
@@ -37,7 +38,7 @@ class LocalGame {
  private:
   int Roll();
   rules::Outcome Move(int die, const std::vector<rules::PinNumber>& movable);
-  void CloseWinPopup(bool expected);
+  void PassWinPopup(const drive::ScreenAnswer& screen, bool finished);
   drive::BoardAnswer WaitUntil(const std::function<bool(const drive::BoardAnswer&)>& condition);
   void Compare(const drive::BoardAnswer& shown);
   void Expect(bool holds, const std::string& what) const;

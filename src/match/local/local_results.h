@@ -12,6 +12,8 @@ class LocalResults {
   void SeatFinished(rules::Seat seat);
 
  private:
+  void ShowTeamResult(rules::Seat winner) const;
+
   GameController& game_;
   int finished_ = 0;
 };

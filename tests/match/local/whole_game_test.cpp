@@ -18,7 +18,16 @@ TEST_P(WholeLocalGame, AgreesWithTheRulesRollByRoll) {
                  {mode, players, teams}, /*seed=*/players);
   game.PlayToTheEnd();
   phone.Wait(1);
-  EXPECT_FALSE(phone.Board().canRoll);
+  const drive::BoardAnswer end = phone.Board();
+  EXPECT_FALSE(end.canRoll);
+  if (teams) {
+    EXPECT_EQ(phone.Text("WinnerTeamName"), end.turn % 2 == 0 ? "Team A wins!" : "Team B wins!");
+  } else {
+    const std::string last_home = phone.Text("gamePlayers_" + std::to_string(end.turn) + "/TxtName");
+    EXPECT_EQ(phone.Text("WinPopup/WinnerPlayersName_0"), last_home);
+  }
+  phone.Tap("Button_Lobby");
+  EXPECT_EQ(phone.Scene(), "Menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, WholeLocalGame,
