@@ -36,13 +36,14 @@ bool MayLand(const Board& board, const Move& move) {
   return there.size() != 1 && std::ranges::count(there, move.seat, &PinId::seat) == 0;
 }
 
-bool IsBlocked(const Board& board, const Move& move) {
-  if (board.variant != Variant::Master) return false;
+// Whether the cells that the move walks are free of pairs that bar it.
+bool CheckJointPins(const Board& board, const Move& move) {
+  if (board.variant != Variant::Master) return true;
   const auto holds_pair = [&](PathIndex index) {
     return CountedPinsAt(board, move.seat, index).size() > 1;
   };
   const auto passed = std::span(move.walk).first(move.walk.size() - 1);
-  return std::ranges::any_of(passed, holds_pair) || !MayLand(board, move);
+  return std::ranges::none_of(passed, holds_pair) && MayLand(board, move);
 }
 
 // A finished partner's pins would only stand in the way.
@@ -64,7 +65,7 @@ std::optional<Move> PlanMove(const Board& board, PinId id, int die) {
   if (!IsRacing(board, id.seat)) return std::nullopt;
   Move move{id.seat, die, MovingPins(board, id), board[id], {}};
   move.walk = Walk(board, move);
-  if (move.walk.empty() || IsBlocked(board, move)) return std::nullopt;
+  if (move.walk.empty() || !CheckJointPins(board, move)) return std::nullopt;
   return move;
 }
 

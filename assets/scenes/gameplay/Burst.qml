@@ -9,13 +9,17 @@ Item {
     property int duration: 600
     property var colors: []
     property real progress: 0
+    // The pieces are made when they are first needed, and kept.
+    property bool shownOnce: false
 
     visible: false
+    onVisibleChanged: if (visible) shownOnce = true
+    Component.onCompleted: shownOnce = visible
 
     NumberAnimation on progress { running: burst.visible; from: 0; to: 1; duration: burst.duration; easing.type: Easing.OutCubic }
 
     Repeater {
-        model: burst.visible ? burst.count : 0
+        model: burst.shownOnce ? burst.count : 0
 
         Rectangle {
             required property int index

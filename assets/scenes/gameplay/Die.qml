@@ -14,7 +14,7 @@ Item {
         readonly property string tag: "Dice"
         readonly property int edge: 64
         property vector3d eulerAngles
-        readonly property matrix4x4 orientation: Cube.orientation(eulerAngles)
+        readonly property var axes: Cube.axes(eulerAngles)
 
         objectName: "Dice"
         anchors.centerIn: parent
@@ -34,18 +34,13 @@ Item {
                 strokeWidth: 26
                 joinStyle: ShapePath.RoundJoin
 
-                PathPolyline { path: Cube.outline(body.orientation, body.edge - core.strokeWidth) }
+                PathPolyline { path: Cube.outline(body.axes, body.edge - core.strokeWidth) }
             }
         }
         Repeater {
             model: 3
 
-            DieFace {
-                required property int index
-                anchors.centerIn: parent
-                cube: body
-                view: Cube.face(body.orientation, index, body.edge - 14)
-            }
+            DieFace { anchors.centerIn: parent; cube: body }
         }
     }
 }

@@ -30,18 +30,15 @@ Item {
     }
     // Shows and turns the highlight ring, which is drawn in its own layer.
     Item { id: ring; objectName: "CircleRoundPin"; visible: false; property vector3d eulerAngles }
-    Loader {
+    Picture {
         parent: pin.ringLayer
-        active: pin.marked
-
-        sourceComponent: Picture {
-            x: pin.x - 6
-            y: pin.y + 9
-            width: 48
-            height: width
-            scale: Math.max(pin.scale, 0.75)
-            picture: "board/highlight_ring"
-            rotation: ring.eulerAngles.y
-        }
+        visible: pin.marked
+        x: visible ? pin.x - 6 : 0
+        y: visible ? pin.y + 9 : 0
+        width: 48
+        height: width
+        scale: visible ? Math.max(pin.scale, 0.75) : 1
+        rotation: ring.eulerAngles.y
+        picture: "board/highlight_ring"
     }
 }

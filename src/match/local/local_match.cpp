@@ -17,7 +17,7 @@ LocalMatch::LocalMatch(Object canvas, GameController& game)
 
 void LocalMatch::Start() {
   SeatLocalPlayers(game_);
-  game_.AssignPlayerTurn(PlayerTurnIndex);
+  TurnIndicator(/*same_seat=*/true);
 }
 
 void LocalMatch::RollRequested(rules::Seat) { board_.ShowRoll(board_.GetDiceNumber()); }
@@ -29,14 +29,18 @@ void LocalMatch::RollShown(rules::Seat, int, bool ends_turn) {
 void LocalMatch::PinChosen(const rules::Move& move) { board_.PlayMove(move.pins.front()); }
 
 void LocalMatch::MoveEnded(const rules::Move& move, const rules::Outcome& outcome) {
-  if (outcome.finished) results_.SeatFinished(move.seat);
+  results_.CheckWinner(move.seat);
   Run(AssignNextTurn(outcome.extra_turn));
 }
 
 Routine LocalMatch::AssignNextTurn(bool extra_turn) {
   game_.Turn().StopBlinking();
   co_await Seconds(kHandOverSeconds);
-  if (extra_turn || Turn()) game_.AssignPlayerTurn(PlayerTurnIndex);
+  TurnIndicator(extra_turn);
+}
+
+void LocalMatch::TurnIndicator(bool same_seat) {
+  if (same_seat || Turn()) game_.AssignPlayerTurn(PlayerTurnIndex);
 }
 
 // Moves on to the next seat; false when the game is over.

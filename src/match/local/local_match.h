@@ -19,6 +19,7 @@ class LocalMatch : public Component, public MatchRunner {
  private:
   void Start() override;
   Routine AssignNextTurn(bool extra_turn);
+  void TurnIndicator(bool same_seat);
   bool Turn();
 
   GameController& game_;

@@ -1,12 +1,22 @@
 #include "match/local/local_results.h"
 
+#include "core/constants.h"
 #include "match/local/local_seating.h"
+#include "platform/device/settings_store.h"
 #include "rules/standing.h"
 
 namespace tavlora {
 
-void LocalResults::SeatFinished(rules::Seat seat) {
+// A finished seat never moves again, so its popup shows once.
+void LocalResults::CheckWinner(rules::Seat seat) {
   const rules::Board board = game_.Board().State();
+  const rules::SeatState& counted = board.seats[board.teams ? rules::Partner(seat) : seat];
+  SettingsStore::SetInt(Constants::KEY_TEAM_UP_PIN_COUNT,
+                        rules::CountPinsAt(counted, rules::kHome));
+  if (rules::HasFinished(board, seat)) SeatFinished(board, seat);
+}
+
+void LocalResults::SeatFinished(const rules::Board& board, rules::Seat seat) {
   const PlayerController& player = *game_.gamePlayers[seat];
   player.ShowRank(++finished_);
   if (board.teams && rules::IsOver(board)) {

@@ -9,9 +9,11 @@ class LocalResults {
  public:
   explicit LocalResults(GameController& game) : game_(game) {}
 
-  void SeatFinished(rules::Seat seat);
+  // After each move of that seat.
+  void CheckWinner(rules::Seat seat);
 
  private:
+  void SeatFinished(const rules::Board& board, rules::Seat seat);
   void ShowTeamResult(rules::Seat winner) const;
 
   GameController& game_;

@@ -23,7 +23,8 @@ TEST_P(WholeLocalGame, AgreesWithTheRulesRollByRoll) {
   if (teams) {
     EXPECT_EQ(phone.Text("WinnerTeamName"), end.turn % 2 == 0 ? "Team A wins!" : "Team B wins!");
   } else {
-    const std::string last_home = phone.Text("gamePlayers_" + std::to_string(end.turn) + "/TxtName");
+    const std::string last_home =
+        phone.Text("gamePlayers_" + std::to_string(end.turn) + "/TxtName");
     EXPECT_EQ(phone.Text("WinPopup/WinnerPlayersName_0"), last_home);
   }
   phone.Tap("Button_Lobby");
