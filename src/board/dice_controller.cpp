@@ -25,7 +25,7 @@ void DiceController::Offer() {
   object().Show();
 }
 
-void DiceController::PutAway() {
+void DiceController::HideDice() {
   DisableAnimationOnSix();
   Dice.SetCollider(false);
   object().Hide();

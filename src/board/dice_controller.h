@@ -11,7 +11,7 @@ class DiceController : public Component {
 
   // Shows it balanced on a corner, waiting for a tap.
   void Offer();
-  void PutAway();
+  void HideDice();
 
   // Tumbles, and comes to rest on the number.
   Routine RollDice(int dicenumber);

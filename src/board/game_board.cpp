@@ -47,7 +47,7 @@ void GameBoard::AddSeat(rules::Seat seat) {
 void GameBoard::RemoveSeat(rules::Seat seat) {
   if (turn_ == seat) {
     EndTurn();
-    Die(seat).PutAway();
+    Die(seat).HideDice();
   }
   pins_.Container(seat).SetState({});
   stacking::ResizeAllPins(pins_);
@@ -55,7 +55,7 @@ void GameBoard::RemoveSeat(rules::Seat seat) {
 
 void GameBoard::BeginTurn(rules::Seat seat) {
   EndTurn();
-  if (turn_ && turn_ != seat) Die(*turn_).PutAway();
+  if (turn_ && turn_ != seat) Die(*turn_).HideDice();
   turn_ = seat;
   Die(seat).Offer();
   valid_to_roll_ = true;
