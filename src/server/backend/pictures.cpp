@@ -52,6 +52,11 @@ std::vector<CountryData> ReadCountries() {
   return countries;
 }
 
+const std::vector<CountryData>& SystemCountries() {
+  static const std::vector<CountryData> kCountries = ReadCountries();
+  return kCountries;
+}
+
 std::vector<std::string> ListAvatars(const fs::path& folder) {
   std::vector<std::string> names;
   std::error_code unreadable;
@@ -75,7 +80,7 @@ fs::path FlagFile(const fs::path& own_pictures, const fs::path& name) {
 Pictures::Pictures(const fs::path& assets_folder)
     : folder_(assets_folder / "pictures"),
       avatars_(ListAvatars(folder_ / "avatars")),
-      countries_(ReadCountries()) {}
+      countries_(SystemCountries()) {}
 
 std::string Pictures::RandomAvatar() const {
   return avatars_.empty() ? "" : avatars_[RandomBelow(avatars_.size())];

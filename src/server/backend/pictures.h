@@ -36,7 +36,7 @@ class Pictures {
  private:
   std::filesystem::path folder_;
   std::vector<std::string> avatars_;
-  std::vector<ModelJson::CountryData> countries_;
+  const std::vector<ModelJson::CountryData>& countries_;
 };
 
 }  // namespace tavlora::server::backend

@@ -25,10 +25,12 @@ class HttpSession final : public Connection, public std::enable_shared_from_this
 
   void Start() {
     error_code error;
-    peer_ = socket_.remote_endpoint(error).address();
+    const auto peer = socket_.remote_endpoint(error).address();
     socket_.set_option(Tcp::no_delay(true), error);
-    if (!peer_.is_loopback()) ticket_ = board_->limits.Connect(peer_.to_string());
-    if (peer_.is_loopback() || ticket_) Read();
+    if (peer.is_loopback() || peer == socket_.local_endpoint(error).address()) return Read();
+    remote_peer_ = peer.to_string();
+    ticket_ = board_->limits.Connect(remote_peer_);
+    if (ticket_) Read();
   }
 
   void Abort() override {
@@ -72,7 +74,7 @@ class HttpSession final : public Connection, public std::enable_shared_from_this
 
   // Empty for a client on this machine. A reverse proxy there names its client last in the list.
   std::string RemoteAddress() const {
-    if (!peer_.is_loopback()) return peer_.to_string();
+    if (!remote_peer_.empty()) return remote_peer_;
     const std::string_view forwarded = parser_->get()["X-Forwarded-For"];
     return std::string(forwarded.substr(forwarded.find_last_of(", ") + 1));
   }
@@ -105,7 +107,7 @@ class HttpSession final : public Connection, public std::enable_shared_from_this
   Socket socket_;
   const std::shared_ptr<Switchboard> board_;
   const PhoneId id_;
-  boost::asio::ip::address peer_;
+  std::string remote_peer_;
   AddressLimits::Ticket ticket_;
   boost::beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;

@@ -9,9 +9,12 @@ void Lobbies::Enter(PhoneId phone, const Place& place) {
   visits_[phone] = place;
   Lobby& lobby = lobbies_[place];
   lobby.visitors.insert(phone);
-  net::RoomList list{.lobby = place.name, .whole = true};
-  for (const auto& [id, entry] : lobby.rooms) list.added.push_back(entry.listing);
-  outbox_.Tell(phone, std::move(list));
+  if (!lobby.whole_list) {
+    net::RoomList list{.lobby = place.name, .whole = true};
+    for (const auto& [id, entry] : lobby.rooms) list.added.push_back(entry.listing);
+    lobby.whole_list = MakeFrame(std::move(list));
+  }
+  outbox_.Send(phone, lobby.whole_list);
 }
 
 void Lobbies::Leave(PhoneId phone) {
@@ -27,7 +30,7 @@ void Lobbies::Add(Room& room, const std::vector<std::string>& shown_properties) 
     if (std::ranges::count(shown_properties, key) > 0) listing.properties.Set(key, value);
   }
   Lobby& lobby = lobbies_[room.lobby()];
-  TellVisitors(lobby, {.lobby = room.lobby().name, .added = {listing}});
+  Announce(lobby, {.lobby = room.lobby().name, .added = {listing}});
   lobby.rooms.emplace(room.id(), Entry{&room, std::move(listing)});
 }
 
@@ -44,7 +47,7 @@ void Lobbies::Remove(const Room& room) {
   Lobby& lobby = lobbies_.at(room.lobby());
   lobby.rooms.erase(room.id());
   lobby.with_free_seat.erase(room.id());
-  TellVisitors(lobby, {.lobby = room.lobby().name, .removed = {room.Info().name}});
+  Announce(lobby, {.lobby = room.lobby().name, .removed = {room.Info().name}});
   DropIfEmpty(room.lobby());
 }
 
@@ -68,7 +71,8 @@ std::vector<const Room*> Lobbies::RoomsIn(std::string_view lobby_name) const {
   return rooms;
 }
 
-void Lobbies::TellVisitors(const Lobby& lobby, const net::RoomList& change) {
+void Lobbies::Announce(Lobby& lobby, const net::RoomList& change) {
+  lobby.whole_list.reset();
   if (lobby.visitors.empty()) return;
   const Frame frame = MakeFrame(change);
   for (const PhoneId visitor : lobby.visitors) outbox_.Send(visitor, frame);

@@ -37,9 +37,11 @@ class Lobbies {
     std::map<RoomId, Entry> rooms;
     std::map<RoomId, Room*> with_free_seat;
     std::set<PhoneId> visitors;
+    // Kept until it changes, so that asking for a long list over and over holds up no table.
+    Frame whole_list;
   };
 
-  void TellVisitors(const Lobby& lobby, const net::RoomList& change);
+  void Announce(Lobby& lobby, const net::RoomList& change);
   void DropIfEmpty(const Place& place);
 
   Outbox& outbox_;

@@ -112,6 +112,8 @@ TEST_F(RoomsTest, ALobbyListsItsRoomsWithTheShownPropertiesUntilItIsLeft) {
               ElementsAre(HasSubstr(R"(true,"added":[{"name":"a","properties":{"shown":"1"}}],)"),
                           HasSubstr(R"(false,"added":[{"name":"c",)"),
                           HasSubstr(R"("added":[],"removed":["a"])")));
+  Do(dee, net::JoinLobby{"hall"});
+  EXPECT_THAT(Take(dee), ElementsAre(HasSubstr(R"(true,"added":[{"name":"c",)")));
   EXPECT_EQ(Try(dee, net::Join{"elsewhere"}), kJoined);
   Do(cem, net::Leave{});
   EXPECT_THAT(Take(dee), IsEmpty());
