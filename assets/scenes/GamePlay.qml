@@ -4,6 +4,7 @@ import "exit"
 import "gameplay"
 import "gameplay/chat"
 import "gameplay/results"
+import "gameplay/waiting"
 import "options"
 
 Scene {
@@ -13,7 +14,8 @@ Scene {
     ChatButtons {}
     PrizePanel {}
     SearchingPanel {}
-    // Above the searching panel, as the way out of it.
+    WaitingPanels {}
+    // Above those panels, as the way out of them.
     RoundButton { objectName: "ButtonMenu"; x: 15; y: 18; icon: "menu" }
 
     ChatEmojiPopup {}

@@ -5,6 +5,7 @@
 #include "match/local/local_match.h"
 #include "match/online/event_controller.h"
 #include "match/online/room_return.h"
+#include "match/online/table_panels.h"
 #include "match/options/info_popup_handeller.h"
 #include "match/options/popup_settings.h"
 #include "match/results/win_prize_popup.h"
@@ -27,7 +28,7 @@ void WireGamePlay(const Object& canvas) {
     canvas.Add<LocalMatch>(game);
   } else {
     canvas.Add<RoomReturn>();
-    if (IsRefereed()) canvas.Add<EventController>(game);
+    if (IsRefereed()) canvas.Add<TablePanels>(game, canvas.Add<EventController>(game));
   }
   canvas.Add<ExitGameHandeller>();
   canvas.Add<ExitPopupTeamUp>(game);

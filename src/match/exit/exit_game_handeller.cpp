@@ -50,7 +50,8 @@ void ExitGameHandeller::ExitGame() {
 }
 
 bool ExitGameHandeller::IsBetAtStake() const {
-  constexpr std::array kBeforeOrAfterPlay{"SearchingPlayer", "WinPopup", "LosePopup"};
+  constexpr std::array kBeforeOrAfterPlay{"SearchingPlayer", "WinPopup", "LosePopup",
+                                          "WinPopup_TeamUp_Offline"};
   return InOnlineGame() && std::ranges::none_of(kBeforeOrAfterPlay, [this](const char* panel) {
            return object().TryFind(panel).IsActive();
          });

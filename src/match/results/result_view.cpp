@@ -1,9 +1,8 @@
 #include "match/results/result_view.h"
 
-#include "core/constants.h"
+#include "match/online/room_return.h"
 #include "platform/device/device.h"
 #include "platform/device/log.h"
-#include "platform/engine/scenes.h"
 #include "platform/engine/screen.h"
 
 namespace tavlora {
@@ -15,7 +14,7 @@ ResultRow ResultRow::Of(const PlayerController& player, int rank, std::int64_t c
 }
 
 void ResultView::Start() {
-  Button_Lobby.OnClick(*this, [] { Scenes::Load(Constants::Scene_MenuScene); });
+  Button_Lobby.OnClick(*this, RoomReturn::Lobby);
   Button_Share.OnClick(*this, [this] { Run(TakeSSAndShare()); });
 }
 
