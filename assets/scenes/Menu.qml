@@ -14,6 +14,7 @@ Scene {
     AccountBar {}
 
     AccountPopups {}
+    TablePopups {}
     PopupPlayOffline {}
     MenuOptions {}
 

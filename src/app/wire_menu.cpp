@@ -1,5 +1,4 @@
 #include "app/wiring.h"
-#include "core/constants.h"
 #include "frontend/friends/player_profile_setup_game_play.h"
 #include "frontend/friends/popup_friends_active.h"
 #include "frontend/friends/popup_friends_inactive.h"
@@ -8,6 +7,9 @@
 #include "frontend/options/menu_popup_handeller.h"
 #include "frontend/profile/popup_profile.h"
 #include "frontend/profile/popup_watch_video.h"
+#include "frontend/tables/popup_variation_private_table.h"
+#include "frontend/tables/popup_variation_team_up.h"
+#include "frontend/tables/random_table_popups.h"
 #include "match/exit/exit_game_handeller.h"
 
 namespace tavlora {
@@ -22,19 +24,22 @@ void WireAccount(const Object& canvas) {
   canvas.Find("MyPlayerProfile").Add<PlayerProfileSetup_GamePlay>();
 }
 
+void WireLaunchPopups(const Object& canvas) {
+  canvas.Find("ImagePopupVariation1On1").Add<PopupVariation1On1>();
+  canvas.Find("ImagePopupVariation4Players").Add<PopupVariation4Players>();
+  canvas.Find("ImagePopupVariationPrivateTable").Add<PopupVariationPrivateTable>();
+  canvas.Find("ImagePopupVariationTeamUp").Add<PopupVariationTeamUp>();
+  canvas.Find("ImagePopupVariationPlayOffline").Add<PopupVariationPlayOffline>();
+}
+
 }  // namespace
 
 void WireMenu(const Object& canvas) {
-  canvas.Add<Menu>();
-  canvas.Add<ExitGameHandeller>();
+  const Menu& menu = canvas.Add<Menu>();
+  canvas.Add<ExitGameHandeller>([&menu] { return menu.StepBack(); });
   WireAccount(canvas);
+  WireLaunchPopups(canvas);
   canvas.Find("OptionsPanel").Add<Menu_PopupHandeller>(canvas.Find("ButtonOptions"));
-  const Object offline = canvas.Find("ImagePopupVariationPlayOffline");
-  const Scope& owner = offline.Add<PopupVariationPlayOffline>();
-  ui::Button(canvas.Find("ButtonPlayOffline")).OnClick(owner, [offline] {
-    Constants::GamePlay = Constants::GamePlay_Local;
-    offline.Show();
-  });
 }
 
 }  // namespace tavlora

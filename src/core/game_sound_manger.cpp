@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "core/preferences.h"
+#include "core/rpc_controller.h"
 #include "platform/device/device.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scenes.h"
@@ -12,6 +13,11 @@ void GameSoundManger::Awake() {
   if (_instance) return object().Destroy();
   _instance = this;
   Input::ButtonTapped.Connect(*this, [this] { PlayButtonClick(); });
+  RPCController::ChallengeReceived.Connect(*this, PushNotification_PopupShow);
+}
+
+void GameSoundManger::PushNotification_PopupShow(const Challenge& NotificationData) {
+  if (Preferences::IsOn(Constants::NOTIFICATION_ON)) ChallengeToShow.Emit(NotificationData);
 }
 
 void GameSoundManger::Start() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/records/friends.h"
 #include "platform/device/audio_source.h"
 #include "platform/engine/component.h"
+#include "platform/engine/signal.h"
 
 namespace tavlora {
 
@@ -14,6 +16,11 @@ class GameSoundManger : public Component {
   static Ref<GameSoundManger> Instance() { return _instance; }
 
   void PlayButtonClick() { SoundButtonClick.Play(); }
+
+  using Challenge = ModelJson::ChallengeFreindNotificationResponseData;
+  // Asks the menu, if it is up, for a challenge card, unless notifications are switched off.
+  static void PushNotification_PopupShow(const Challenge& NotificationData);
+  static inline Signal<const Challenge&> ChallengeToShow;
 
   AudioSource SoundButtonClick{"SoundButtonClick"};
   AudioSource SoundBgMusic{"SoundBgMusic", AudioSource::Repeat::kForever};

@@ -1,13 +1,15 @@
 #include "core/network_check.h"
 
-#include "platform/net/reachability.h"
+#include "core/internet_checker.h"
 
 namespace tavlora {
 
-void WhenOnline(Scope&, Action proceed, std::function<void(const std::string&)> report,
+void WhenOnline(Scope& owner, Action proceed, std::function<void(const std::string&)> report,
                 const std::string& no_network) {
-  if (!net::IsNetworkReachable()) return report(no_network);
-  proceed();
+  if (!InternetChecker::CheckInternet()) return report(no_network);
+  owner.Run(InternetChecker::CheckConnectionSpeed(
+      [proceed](const std::string&) { proceed(); },
+      [report](const std::string&) { report("Internet speed is too Slow"); }));
 }
 
 }  // namespace tavlora

@@ -1,14 +1,47 @@
 #include "frontend/menu/menu.h"
 
+#include "core/build_settings.h"
 #include "core/constants.h"
+#include "core/game_sound_manger.h"
+#include "core/photon_manager.h"
+#include "core/rpc_controller.h"
+#include "frontend/tables/push_notification_data_fields.h"
+#include "match/options/popup_rules.h"
+#include "platform/device/device.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/scenes.h"
 
 namespace tavlora {
 
+Menu::Menu(Object canvas) : Component(std::move(canvas)), Launcher(*this), Matchmaking(*this) {}
+
 void Menu::Awake() {
   Instance = this;
-  response_.ok.OnClick(*this, [this] { ResponsePopup.Hide(); });
+  // A search for a table code may have outlived the last menu.
+  net::RoomClient::Instance().LeaveLobby();
+  ListenToServer();
+  BindLaunchButtons();
+  BindStoreButtons();
+  Response.ok.OnClick(*this, [this] { LeaveRoomMenu(); });
+}
+
+void Menu::ListenToServer() {
+  PhotonManager::Instance->Attach(*this);
+  PhotonManager::Disconnected.Connect(*this, [this] {
+    LoaderPanel.Hide();
+    CancelInvitation();
+  });
+  RPCController::Refused.Connect(
+      *this, [this](const std::string&, const std::string& why) { ShowMessagePopup(why); });
+  GameSoundManger::ChallengeToShow.Connect(*this, PushNotificationDataFields::Show);
+}
+
+void Menu::BindStoreButtons() {
+  const std::string& playStoreLink = BuildSettings::StoreLink;
+  ButtonShare.OnClick(*this, [playStoreLink] {
+    Device::Share({.text = "Hey there! I challenge you to beat me in Tavlora!\n" + playStoreLink});
+  });
+  ButtonRateUS.OnClick(*this, [playStoreLink] { Device::OpenUrl(playStoreLink); });
 }
 
 void Menu::Update() {
@@ -18,7 +51,13 @@ void Menu::Update() {
 
 void Menu::ShowMessagePopup(const std::string& message) const {
   LoaderPanel.Hide();
-  response_.Show(message);
+  Response.Show(message);
+}
+
+void Menu::LeaveRoomMenu() {
+  StopMatchmaking();
+  CancelInvitation();
+  ResponsePopup.Hide();
 }
 
 bool Menu::OfferToGoOnline() const {
@@ -31,8 +70,20 @@ void Menu::WhenOnline(Scope& owner, Action proceed, const std::string& no_networ
   tavlora::WhenOnline(owner, std::move(proceed), Guard(report), no_network);
 }
 
+bool Menu::StepBack() const {
+  const bool launching = IsLaunchPopupShown() || LoaderPanel.IsActive();
+  if (launching) LoadMenuScene();
+  return launching;
+}
+
 void Menu::LoadMenuScene() { Scenes::Load(Constants::Scene_MenuScene); }
 
 void Menu::GameMode(const std::string& Mode) { Constants::GameMode = Mode; }
+
+void Menu::RulesPopupOpen() { PopupRules::SelectPageOf(Constants::GameMode); }
+
+void Menu::Xconnecttophoton() { PhotonManager::Instance->ConnectToPhoton(); }
+
+void Menu::Ydisconnec() { net::RoomClient::Instance().Disconnect(); }
 
 }  // namespace tavlora

@@ -5,13 +5,18 @@
 #include "core/network_check.h"
 #include "core/response_popup_handeller.h"
 #include "core/table_launch.h"
+#include "frontend/menu/go_online.h"
+#include "frontend/menu/launcher.h"
+#include "frontend/menu/matchmaking.h"
+#include "frontend/menu/profile_poll.h"
 
 namespace tavlora {
 
-// The front of the menu scene.
-class Menu : public Component, public TeamSeating {
+// The front of the menu scene. It keeps the loader and the message popup that all the scene's
+// popups share.
+class Menu : public Component, public Launcher, public Matchmaking, public TeamSeating {
  public:
-  using Component::Component;
+  explicit Menu(Object canvas);
 
   static inline Ref<Menu> Instance;
 
@@ -21,23 +26,33 @@ class Menu : public Component, public TeamSeating {
   bool OfferToGoOnline() const;
   // The network check, with its failures shown in the message popup.
   void WhenOnline(Scope& owner, Action proceed, const std::string& no_network = kNoInternet);
-  // Prepares a private table. False when the player has too little gold for any.
-  bool OnPrivateTableBtnClicked() { return false; }
+  // The back key gives up a launch by starting the menu afresh. False when there is none.
+  bool StepBack() const;
 
   static void LoadMenuScene();
   static void GameMode(const std::string& Mode);
+  static void RulesPopupOpen();
+  static void Xconnecttophoton();
+  static void Ydisconnec();
 
   const Object LoaderPanel = Find("LoaderPanel");
   const Object GoOnlinePopup = Find("GoOnlinePopup");
   const Object ResponsePopup = Find("ResponsePopup");
+  const ResponsePopupHandeller& Response = ResponsePopup.Add<ResponsePopupHandeller>("TextMessage");
 
  private:
   void Awake() override;
   void Update() override;
 
-  const ResponsePopupHandeller& response_ =
-      ResponsePopup.Add<ResponsePopupHandeller>("TextMessage");
+  void ListenToServer();
+  void BindStoreButtons();
+  void LeaveRoomMenu();
+
+  ProfilePoll poll_;
+  GoOnline go_online_{*this};
   const Object LoaderImage = LoaderPanel.Find("LoaderImage");
+  const ui::Button ButtonShare = Find("ButtonShare");
+  const ui::Button ButtonRateUS = Find("ButtonRateUS");
 };
 
 }  // namespace tavlora

@@ -33,7 +33,7 @@ class PopupVariationPlayOffline : public Component {
 
   int players_ = kFewestPlayers;
   bool teams_ = false;
-  ModeButtons modes_{object()};
+  ModeButtons modes_{object(), {"ButtonClassicMode", "ButtonQuickMode", "ButtonMasterMode"}};
   SeatRows rows_{object()};
 
   const Object PopupPlayOffline = object();

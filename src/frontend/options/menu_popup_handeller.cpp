@@ -1,7 +1,7 @@
 #include "frontend/options/menu_popup_handeller.h"
 
+#include "frontend/menu/menu.h"
 #include "match/exit/exit_game_handeller.h"
-#include "match/options/popup_rules.h"
 #include "match/options/setting_popup_handeller.h"
 #include "platform/device/settings_store.h"
 
@@ -27,7 +27,8 @@ void Menu_PopupHandeller::OpenSettings() const {
 }
 
 void Menu_PopupHandeller::OpenRules() const {
-  PopupRules::OpenForCurrentMode();
+  Menu::RulesPopupOpen();
+  ExitGameHandeller::RulesPopupOpen(ExitGameHandeller::GameModePanelToOpen);
   HideInfoPanel();
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/constants.h"
+#include "core/photon_manager.h"
 #include "match/exit/pop_up_handeler.h"
 #include "match/game_controller.h"
 #include "match/options/popup_rules.h"
@@ -72,7 +73,7 @@ void ExitGameHandeller::ExitNoButton() { std::exchange(ExitPopup_Instantiated, {
 
 void ExitGameHandeller::LeaveRoomMenu() {
   Log::Debug("LeaveRoomMenu");
-  LoadLoginScene();
+  PhotonManager::Instance->OnLeaveRoom(Guard([this] { LoadLoginScene(); }));
 }
 
 void ExitGameHandeller::LoadLoginScene() {

@@ -1,0 +1,6 @@
+import QtQuick
+
+TablePopup {
+    Item { width: 1; height: 32 }
+    PlayButton {}
+}

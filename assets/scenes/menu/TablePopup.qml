@@ -1,0 +1,14 @@
+import QtQuick
+import widgets
+
+// The rules and the bet of an online table. What starts it follows below them.
+Popup {
+    closeName: "ButtonClosePopup"
+    spacing: 8
+    visible: false
+
+    Caption { text: "Rules" }
+    ModeButtons { names: ["ClassicMode", "ClassicQuick", "ClassicMaster"] }
+    Caption { text: "Bet"; topPadding: 14 }
+    BetStepper {}
+}
