@@ -1,0 +1,48 @@
+#include "platform/social/test_sign_in.h"
+
+#include <QString>
+
+#include "platform/device/digest.h"
+#include "platform/engine/scenes.h"
+
+namespace tavlora {
+namespace {
+
+constexpr std::size_t kIdLength = 16;
+
+}  // namespace
+
+void TestSignIn::Ask(Answer answer) {
+  Close();
+  open_ = &Scenes::Sheets().Instantiate("TestSignIn").Add<TestSignIn>(std::move(answer));
+  CoversGame.Emit(true);
+}
+
+void TestSignIn::Close() {
+  if (!open_) return;
+  open_->object().Destroy();
+  CoversGame.Emit(false);
+}
+
+TestSignIn::TestSignIn(Object object, Answer answer)
+    : Component(std::move(object)), answer_(std::move(answer)) {}
+
+void TestSignIn::Awake() {
+  InputName.OnSubmit(*this, [this] { Submit(); });
+  ui::Button(Find("ButtonSignIn")).OnClick(*this, [this] { Submit(); });
+  object().On("dismissed", *this, [this] { Finish(std::nullopt); });
+}
+
+void TestSignIn::Submit() {
+  const QString name = QString::fromStdString(InputName.text()).simplified();
+  if (name.isEmpty()) return Hint.Show();
+  const std::string id = Digest(name.toCaseFolded().toStdString()).substr(0, kIdLength);
+  Finish(SocialAccount{id, name.toStdString()});
+}
+
+void TestSignIn::Finish(const std::optional<SocialAccount>& account) {
+  Close();
+  answer_(account);
+}
+
+}  // namespace tavlora
