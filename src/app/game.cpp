@@ -31,7 +31,7 @@ Game::Game(const Options& options, Engine::Display display)
   Scenes::Register(Constants::Scene_LoginScene, WireLogin);
   Scenes::Register(Constants::Scene_MenuScene, WireMenu);
   Scenes::Register(Constants::Scene_GamePlayScene, WireGamePlay);
-  Scenes::Load(Constants::Scene_MenuScene);
+  Scenes::Load(Constants::Scene_SplashScene);
 }
 
 // Components use the device to their last moment.

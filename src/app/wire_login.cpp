@@ -1,7 +1,14 @@
 #include "app/wiring.h"
+#include "frontend/login/login.h"
+#include "frontend/login/social_login.h"
+#include "match/exit/exit_game_handeller.h"
 
 namespace tavlora {
 
-void WireLogin(const Object&) {}
+void WireLogin(const Object& canvas) {
+canvas.Add<Login>();
+canvas.Add<SocialLogin>();
+canvas.Add<ExitGameHandeller>();
+}
 
 }  // namespace tavlora

@@ -1,7 +1,8 @@
 #include "app/wiring.h"
+#include "frontend/startup/splash.h"
 
 namespace tavlora {
 
-void WireSplash(const Object&) {}
+void WireSplash(const Object& canvas) { canvas.Add<Splash>(); }
 
 }  // namespace tavlora

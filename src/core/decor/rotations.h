@@ -31,6 +31,12 @@ class RotateBg : public SteadyTurn {
   explicit RotateBg(Object object) : SteadyTurn(std::move(object), {.z = -50}) {}
 };
 
+// For the picture of a loader.
+class LoaderTurn : public SteadyTurn {
+ public:
+  explicit LoaderTurn(Object object) : SteadyTurn(std::move(object), {.z = -500}) {}
+};
+
 class RotateRound : public SteadyTurn {
  public:
   explicit RotateRound(Object object) : SteadyTurn(std::move(object), {.y = 300}) {}
