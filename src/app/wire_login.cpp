@@ -6,9 +6,9 @@
 namespace tavlora {
 
 void WireLogin(const Object& canvas) {
-canvas.Add<Login>();
-canvas.Add<SocialLogin>();
-canvas.Add<ExitGameHandeller>();
+  canvas.Add<Login>();
+  canvas.Add<SocialLogin>();
+  canvas.Add<ExitGameHandeller>();
 }
 
 }  // namespace tavlora

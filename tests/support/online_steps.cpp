@@ -50,14 +50,25 @@ void AwaitScene(World& world, Phone& phone, const std::string& scene) {
   Await(world, "the scene " + scene, [&] { return phone.Scene() == scene; });
 }
 
+void LogInAsGuest(World& world, Phone& phone) {
+  AwaitScene(world, phone, Constants::Scene_LoginScene);
+  phone.Tap("ButtonGuestLogin");
+  AwaitMenuReady(world, phone, "Button1On1");
+}
+
+void SignIn(World& world, Phone& phone, const std::string& name) {
+  AwaitScene(world, phone, Constants::Scene_LoginScene);
+  phone.Tap("ButtonFb");
+  AwaitSight(world, phone, "InputSignInName");
+  phone.Type("InputSignInName", name);
+  phone.Tap("ButtonSignIn");
+  AwaitMenuReady(world, phone, "Button1On1");
+}
+
 Phones LogInGuests(World& world, int count) {
   Phones phones;
   for (int i = 0; i < count; ++i) phones.push_back(&world.AddPhone());
-  for (Phone* phone : phones) {
-    AwaitMenuReady(world, *phone, "ButtonGuestLogin");
-    phone->Tap("ButtonGuestLogin");
-    AwaitMenuReady(world, *phone, "Button1On1");
-  }
+  for (Phone* phone : phones) LogInAsGuest(world, *phone);
   return phones;
 }
 

@@ -20,6 +20,9 @@ void Await(World& world, const std::string& what, const std::function<bool()>& c
 void AwaitSight(World& world, Phone& phone, const std::string& name);
 void AwaitScene(World& world, Phone& phone, const std::string& scene);
 
+// From the splash or the login scene to the menu.
+void LogInAsGuest(World& world, Phone& phone);
+void SignIn(World& world, Phone& phone, const std::string& name);
 // New phones, each logged in as a guest and showing the menu.
 Phones LogInGuests(World& world, int count);
 std::string UserOf(Phone& phone);

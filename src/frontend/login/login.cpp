@@ -59,7 +59,8 @@ void Login::AskSocialLogin() {
   LatLongUnity::GetLatLong();
   SocialLogin::Instance->FacebookLogin(
       [this](const UserProfile& profile) {
-        WhenConnected([this, profile] { SendLogin(Constants::FbLogin, SocialLoginRequest(profile)); });
+        WhenConnected(
+            [this, profile] { SendLogin(Constants::FbLogin, SocialLoginRequest(profile)); });
       },
       [this] { ShowMessagePopup("Login Failed"); });
 }

@@ -53,7 +53,8 @@ Routine LatLongUnity::AskUntilAnswered(Request request, Reader read) {
     answered = (this->*read)(reply);
     WaitingForServer.Emit(!answered);
   });
-  const OnApiFailure wait = asking.Guard([&](const std::string&) { WaitingForServer.Emit(!answered); });
+  const OnApiFailure wait =
+      asking.Guard([&](const std::string&) { WaitingForServer.Emit(!answered); });
   while (!answered && !Constants::Offline) {
     (RClient.*request)(take, wait);
     co_await Seconds(kAskAgainSeconds);
@@ -82,7 +83,8 @@ void LatLongUnity::ShowNextNotice() {
   if (PopupCount < notices_.size()) {
     const MessageData& notice = notices_[PopupCount++];
     const bool has_period = notice.type == "Maintenance";
-    Dialogs().ShowNotificationPopup(notice.title, has_period ? WithPeriod(notice) : notice.msg.str());
+    Dialogs().ShowNotificationPopup(notice.title,
+                                    has_period ? WithPeriod(notice) : notice.msg.str());
   } else if (!IsMaintenanceEnable || !Dialogs().MaintanaceMessage.IsShown()) {
     // A maintenance that shows no dialog would hold the player up without a word.
     Checkappversion();

@@ -11,7 +11,7 @@
 #include "platform/engine/scenes.h"
 #include "platform/engine/screen.h"
 #include "support/local_game.h"
-#include "support/phone.h"
+#include "support/offline_phone.h"
 
 namespace tavlora::bench {
 namespace {
@@ -44,7 +44,7 @@ void MeasureStart() {
 }
 
 void MeasureWholeGame() {
-  testing::Phone phone;
+  testing::OfflinePhone phone;
   LocalGame game([&](const std::string& command) { return phone.Do(command); }, {"Classic", 4}, 1);
   const double whole = Milliseconds([&] { game.PlayToTheEnd(); });
   Report("a four-seat game by taps through tavlora-drive", whole / 1000, 5, "s");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/local_game.h"
-#include "support/phone.h"
+#include "support/offline_phone.h"
 
 namespace tavlora::testing {
 namespace {
@@ -13,7 +13,7 @@ class WholeLocalGame : public ::testing::TestWithParam<std::tuple<std::string, S
 TEST_P(WholeLocalGame, AgreesWithTheRulesRollByRoll) {
   const auto& [mode, seating] = GetParam();
   const auto [players, teams] = seating;
-  Phone phone;
+  OfflinePhone phone;
   LocalGame game([&](const std::string& command) { return phone.Do(command); },
                  {mode, players, teams}, /*seed=*/players);
   game.PlayToTheEnd();
