@@ -4,8 +4,17 @@ import widgets
 Scene {
     component WayIn: SlabButton { width: parent.width; height: 84; radius: 28; size: 30 }
 
-    Picture { anchors.centerIn: logo; width: 520; height: 520; opacity: 0.35; picture: "rays" }
+    Decoration {
+        tag: "RotateBg"
+        anchors.centerIn: logo
+        width: 520
+        height: 520
+
+        Picture { anchors.fill: parent; opacity: 0.35; picture: "rays" }
+    }
+    ConfettiFall {}
     Logo { id: logo; y: 260 }
+    PinParade { y: 500 }
 
     Column {
         x: 50

@@ -2,8 +2,9 @@ import QtQuick
 import widgets
 
 Scene {
-    Item {
+    Decoration {
         objectName: "SplashAnimation"
+        tag: "RotateBg"
         anchors.centerIn: logo
         width: 520
         height: 520

@@ -1,7 +1,8 @@
 import QtQuick
 
 // Four pins and the die above the game's name.
-Item {
+Decoration {
+    tag: "ButtonLogoShake"
     implicitWidth: 540
     implicitHeight: 190
 
@@ -19,7 +20,15 @@ Item {
             picture: "Menu/Pins/Pin" + Theme.colorNames[index]
         }
     }
-    Picture { objectName: "LogoDie"; x: 220; y: 4; width: 100; height: 100; picture: "logo_die" }
+    Decoration {
+        tag: "ButtonsAniamtion"
+        x: 220
+        y: 4
+        width: 100
+        height: 100
+
+        Picture { anchors.fill: parent; picture: "logo_die" }
+    }
     Label { x: name.x; y: name.y + 6; text: name.text; size: name.size; color: Theme.well }
     Label { id: name; anchors.horizontalCenter: parent.horizontalCenter; y: 87; text: "Tavlora"; size: 84 }
 }

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "core/decor/decorate.h"
 #include "frontend/login/login.h"
 #include "frontend/login/social_login.h"
 #include "match/exit/exit_game_handeller.h"
@@ -9,6 +10,7 @@ void WireLogin(const Object& canvas) {
   canvas.Add<Login>();
   canvas.Add<SocialLogin>();
   canvas.Add<ExitGameHandeller>();
+  Decorate(canvas);
 }
 
 }  // namespace tavlora

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "core/decor/decorate.h"
 #include "frontend/friends/player_profile_setup_game_play.h"
 #include "frontend/friends/popup_friends_active.h"
 #include "frontend/friends/popup_friends_inactive.h"
@@ -39,6 +40,7 @@ void WireMenu(const Object& canvas) {
   canvas.Add<ExitGameHandeller>([&menu] { return menu.StepBack(); });
   WireAccount(canvas);
   WireLaunchPopups(canvas);
+  Decorate(canvas);
   canvas.Find("OptionsPanel").Add<Menu_PopupHandeller>(canvas.Find("ButtonOptions"));
 }
 

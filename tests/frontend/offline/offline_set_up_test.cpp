@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "support/phone.h"
+#include "support/offline_phone.h"
 
 namespace tavlora::testing {
 namespace {
@@ -28,7 +28,7 @@ class OfflineSetUp : public ::testing::Test {
     return players;
   }
 
-  Phone phone;
+  OfflinePhone phone;
 };
 
 TEST_F(OfflineSetUp, TwoPlayersStartAsRedAndGreen) {
@@ -67,7 +67,7 @@ TEST_F(OfflineSetUp, StartsWithTheSeatsShownWhateverAnotherLauncherStored) {
   phone.Tap("ButtonClosePopup");
   phone.Tap("ButtonPrivateTable");
   ASSERT_EQ(phone.Stored("Players"), "4");
-  phone.Tap("DISMISS");
+  phone.Tap("ButtonCloseGoOnline");
 
   phone.Tap("ButtonPlayOffline");
   EXPECT_EQ(Play().size(), 2);

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "support/phone.h"
+#include "support/offline_phone.h"
 
 namespace tavlora::testing {
 namespace {
@@ -16,7 +16,7 @@ class Options : public ::testing::Test {
     for (const char* name : names) phone.Tap(name);
   }
 
-  Phone phone;
+  OfflinePhone phone;
 };
 
 TEST_F(Options, EachSwitchIsStoredAtOnceAndShownAgain) {

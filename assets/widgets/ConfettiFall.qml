@@ -1,22 +1,10 @@
 import QtQuick
 
-// What moves behind the logo until the menu is reached: slow rays and one fall of confetti.
+// Scraps of every colour that sink once through the whole screen.
 Item {
-    // The height of the point that the rays come from.
-    property real centre: 260
-
     width: 540
     height: 960
 
-    Decoration {
-        tag: "RotateBg"
-        y: centre - height / 2
-        width: 540
-        height: width
-        opacity: 0.3
-
-        Picture { anchors.fill: parent; picture: "rays" }
-    }
     Repeater {
         model: 18
 
