@@ -10,7 +10,7 @@ Scene {
         width: 520
         height: 520
 
-        Picture { anchors.fill: parent; opacity: 0.35; picture: "rays" }
+        Picture { anchors.fill: parent; opacity: 0.6; picture: "rays?7F8CFF" }
     }
     ConfettiFall {}
     Logo { id: logo; y: 260 }

@@ -11,7 +11,7 @@ Scene {
         visible: false
         opacity: 0
 
-        Picture { anchors.fill: parent; opacity: 0.35; picture: "rays" }
+        Picture { anchors.fill: parent; opacity: 0.6; picture: "rays?7F8CFF" }
     }
     Logo { id: logo; y: 260 }
     Spinner { objectName: "LoaderImage"; x: 226; y: 610 }

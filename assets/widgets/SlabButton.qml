@@ -23,7 +23,7 @@ Tappable {
 
         Label {
             id: label
-            readonly property real iconRoom: button.icon && button.text ? 44 : 0
+            readonly property real iconRoom: button.icon && button.text ? 50 : 0
             x: 10 + iconRoom
             y: button.labelDrop
             width: parent.width - 20 - iconRoom

@@ -22,7 +22,7 @@ Item {
         x: 270
         y: card.y - 36
 
-        Picture { objectName: "Partical"; x: -250; y: -250; width: 500; height: 500; picture: "rays"; opacity: result.festive ? 1 : 0.25 }
+        Picture { objectName: "Partical"; x: -250; y: -250; width: 500; height: 500; picture: result.festive ? "rays?FFC83D" : "rays?39437F" }
     }
     Card {
         id: card
