@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "support/online_play.h"
+
+namespace tavlora::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Absence : public ::testing::Test {
+ protected:
+  ~Absence() override { EXPECT_THAT(world.server().Audit().faults, ::testing::IsEmpty()); }
+
+  void Start(int players, const std::string& variant = "Classic") {
+    phones = LogInGuests(world, players);
+    SitDown(world, phones, players == 2 ? TableKind::OneOnOne : TableKind::Private, variant);
+  }
+  void AwaitReturn(Phone& phone) {
+    Await(world, "the return", [&] { return IsPlaying(phone) && !Disagreement(phones); });
+  }
+  void GiveUp(Phone& phone) {
+    phone.Back();
+    world.Wait(0.5);
+    phone.Tap("Button_Yes");
+    AwaitScene(world, phone, "Menu");
+  }
+  std::int64_t Gain(Phone& phone) { return world.server().GoldOf(UserOf(phone)) - 2500; }
+
+  World world;
+  Phones phones;
+};
+
+TEST_F(Absence, APhoneThatDropsInMidMoveRejoinsAndPlaysToTheEnd) {
+  Start(2, "Quick");
+  Phone& mover = *phones[0];
+  world.server().Dice({6, 5, 6});
+  PlayTurn(world, phones);
+  mover.Tap("Dice");
+  Await(world, "the walk", [&] { return mover.Board().seats[0].pins[0] > 1; });
+  ASSERT_LT(mover.Board().seats[0].pins[0], 6);
+  mover.Network(false);
+  AwaitSight(world, mover, "InternetConnectionLosePopup");
+
+  PlayTurn(world, {phones[1]});
+  mover.Network(true);
+  AwaitReturn(mover);
+  EXPECT_THAT(mover.Board().seats[0].pins, ElementsAre(6, -1, -1, -1));
+  EXPECT_THAT(mover.Board().seats[2].pins, ElementsAre(1, -1, -1, -1));
+
+  world.SetStep(0.7);
+  PlayToResult(world, phones, "Quick");
+  EXPECT_EQ(Gain(*phones[0]) * Gain(*phones[1]), -100 * 100);
+}
+
+TEST_F(Absence, ADropBeforeThePickKeepsTheNumber) {
+  Start(2);
+  Phone& mover = *phones[0];
+  world.server().Dice({6, 1});
+  mover.Tap("Dice");
+  world.Wait(1);
+  mover.Network(false);
+  world.Wait(1);
+  mover.Network(true);
+  AwaitReturn(mover);
+  PlayTurn(world, phones);
+  EXPECT_THAT(phones[1]->Board().seats[2].pins, ElementsAre(1, -1, -1, -1));
+}
+
+TEST_F(Absence, EachTripToTheBackgroundIsARedBallAndTheSixthEndsTheMatch) {
+  Start(2);
+  Phone& away = *phones[1];
+  for (int trip = 1; trip <= 5; ++trip) {
+    away.Focus(false);
+    world.Wait(1);
+    away.Focus(true);
+    world.Wait(0.5);
+    EXPECT_TRUE(away.Sees("gamePlayers_0/RedBall_" + std::to_string(trip - 1)));
+  }
+  world.server().Dice({2});
+  PlayTurn(world, phones);
+  EXPECT_TRUE(phones[0]->Sees("gamePlayers_2/RedBall_4"));
+  away.Focus(false);
+  AwaitSight(world, *phones[0], "WinPopup");
+  away.Focus(true);
+  AwaitScene(world, away, "Menu");
+  EXPECT_EQ(Gain(away), -100);
+}
+
+TEST_F(Absence, ALeaverForfeitsTheBetAndTheOthersPlayOn) {
+  Start(3);
+  GiveUp(*phones[0]);
+  PlayTurn(world, phones);
+  EXPECT_TRUE(phones[1]->Sees("gamePlayers_2/LeftPlayerPanel"));
+  EXPECT_FALSE(phones[1]->Board().seats[2].playing);
+  GiveUp(*phones[1]);
+  AwaitSight(world, *phones[2], "WinPopup");
+  EXPECT_THAT((std::array{Gain(*phones[0]), Gain(*phones[1]), Gain(*phones[2])}),
+              ElementsAre(-100, -100, 200));
+}
+
+TEST_F(Absence, APhoneThatNeverComesBackLosesItsTurnsAndThenTheMatch) {
+  Start(2);
+  phones[1]->Kill();
+  world.SetStep(0.7);
+  PlayToResult(world, {phones[0]});
+  EXPECT_EQ(phones[0]->Text("WinningBetAmount"), "200");
+  EXPECT_EQ(Gain(*phones[0]), 100);
+}
+
+TEST_F(Absence, AResultMissedWhileAwayIsShownOnTheReturn) {
+  Start(2);
+  phones[1]->Network(false);
+  GiveUp(*phones[0]);
+  phones[1]->Network(true);
+  AwaitSight(world, *phones[1], "WinPopup");
+  EXPECT_FALSE(phones[1]->Sees("LoaderPanel"));
+}
+
+TEST_F(Absence, AMatchLostInAServerCrashIsRefunded) {
+  Start(2);
+  world.server().Stop();
+  world.Wait(3);
+  world.server().Start();
+  for (Phone* phone : phones) {
+    AwaitScene(world, *phone, "Menu");
+    EXPECT_EQ(Gain(*phone), 0);
+  }
+}
+
+TEST_F(Absence, WhoFindsNoOpponentIsToldAndLeavesAtNoCost) {
+  Phone& phone = *LogInGuests(world, 1).front();
+  JoinRandomTable(world, phone, 2, "Classic");
+  world.SetStep(1);
+  world.Wait(62);
+  phone.Tap("ResponsePopup/ok");
+  world.Wait(1);
+  ASSERT_TRUE(phone.Sees("SearchingPlayer"));
+  GiveUp(phone);
+  EXPECT_EQ(Gain(phone), 0);
+  EXPECT_EQ(world.server().RoomCount(), 0);
+}
+
+}  // namespace
+}  // namespace tavlora::testing

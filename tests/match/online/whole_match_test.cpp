@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "support/online_play.h"
+
+namespace tavlora::testing {
+namespace {
+
+constexpr int kOpeningGold = 2500;
+constexpr int kBet = 100;
+
+struct Table {
+  std::string name;
+  TableKind kind;
+  int players;
+  std::string variant;
+};
+
+class WholeMatch : public ::testing::TestWithParam<Table> {};
+
+TEST_P(WholeMatch, IsPlayedByTapsToItsResultAndTheGoldAddsUp) {
+  const auto& [name, kind, players, variant] = GetParam();
+  World world;
+  const Phones phones = LogInGuests(world, players);
+  SitDown(world, phones, kind, variant);
+  for (Phone* phone : phones) {
+    EXPECT_EQ(phone->Board().seats[0].user, UserOf(*phone));
+    EXPECT_EQ(phone->Text("WinningAmount"), std::to_string(kBet * players) + " k Gold");
+  }
+  world.SetStep(0.7);
+  PlayToResult(world, phones, variant);
+
+  const int winners = kind == TableKind::Team ? 2 : 1;
+  const int share = kBet * players / winners;
+  std::vector<bool> won;
+  for (Phone* phone : phones) {
+    won.push_back(phone->Sees("WinPopup"));
+    EXPECT_TRUE(phone->Board().seats[0].finished || !won.back());
+    EXPECT_EQ(phone->Text(won.back() ? "WinningBetAmount" : "LoseAmount"),
+              std::to_string(won.back() ? share : kBet));
+    EXPECT_EQ(world.server().GoldOf(UserOf(*phone)), kOpeningGold - kBet + won.back() * share);
+  }
+  EXPECT_EQ(std::ranges::count(won, true), winners);
+  EXPECT_TRUE(kind != TableKind::Team || won[0] == won[1]);
+  EXPECT_THAT(world.server().Audit().faults, ::testing::IsEmpty());
+
+  world.Wait(1);
+  EXPECT_EQ(world.server().RoomCount(), 0);
+  phones[0]->Tap("Button_Lobby");
+  AwaitScene(world, *phones[0], "Menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Refereed, WholeMatch,
+                         ::testing::Values(Table{"OneOnOne", TableKind::OneOnOne, 2, "Classic"},
+                                           Table{"Four", TableKind::FourPlayers, 4, "Quick"},
+                                           Table{"Private", TableKind::Private, 3, "Master"},
+                                           Table{"Team", TableKind::Team, 4, "Quick"}),
+                         [](const auto& table) { return table.param.name; });
+
+}  // namespace
+}  // namespace tavlora::testing
