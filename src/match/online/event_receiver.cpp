@@ -1,5 +1,7 @@
 #include "match/online/event_receiver.h"
 
+#include <algorithm>
+
 #include "core/constants.h"
 #include "core/photon_manager.h"
 #include "core/preferences.h"
@@ -22,6 +24,10 @@ template <class Record>
 void ShowChat(std::string_view text, const Signal<const Record&>& signal) {
   const Result<Record> record = json::Read<Record>(text);
   if (record && Preferences::IsOn(Constants::GAME_CHAT_ON)) signal.Emit(*record);
+}
+
+bool NamesASeat(const Playerdata& player) {
+  return !player.UserId.empty() && rules::IsSeat(player.position);
 }
 
 }  // namespace
@@ -100,7 +106,7 @@ void EventReceiver::HandleTurn(const Event& event) {
 }
 
 void EventReceiver::ListPlayers(const std::vector<Playerdata>& players) {
-  if (players.empty()) return;
+  if (players.empty() || !std::ranges::all_of(players, NamesASeat)) return;
   seating_.SetPlayers(players);
   news_.PlayersListed.Emit();
 }
@@ -112,6 +118,7 @@ void EventReceiver::StartGame() {
 }
 
 void EventReceiver::DeclareWinner(const PlayerWinning& winner) {
+  if (winner.UserId.empty()) return;
   turns_.EndTurn();
   game_.LoaderPanel.Hide();
   game_.SearchingPlayer.Hide();

@@ -113,7 +113,7 @@ TEST_F(RefereedTable, AnEventThatMakesNoSenseChangesNothing) {
   Placed("you", -2);
   for (const int code : {2, 3, 4, 12, 16, 20, 21, 22, 23, 105, 106, 180}) {
     for (const char* junk : {"", "[]", "7", R"([{"Pos":9}])", R"({"PinStartEndPos":[]})"}) {
-      if (code != 12 || junk[0] != '{') Hear(code, junk);
+      Hear(code, junk);
     }
   }
   Do("wait 1");
