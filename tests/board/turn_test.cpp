@@ -15,8 +15,8 @@ TEST_F(Turn, TheDieComesToRestOnItsNumber) {
   for (int die = 1; die <= 6; ++die) {
     NextToRoll();
     Roll(die);
-    EXPECT_EQ(Screen::Topmost("Dice/Pips").Get<std::string>("picture"),
-              "board/pips_" + std::to_string(die));
+    EXPECT_THAT(Screen::Topmost("Dice/Pips").Get<std::string>("picture"),
+                ::testing::StartsWith("board/pips_" + std::to_string(die)));
     EXPECT_EQ(Screen::Topmost("Dice").Scale(), 1);
   }
 }

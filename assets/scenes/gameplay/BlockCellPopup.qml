@@ -9,6 +9,6 @@ Popup {
     title: "Capture to enter"
 
     Picture { width: parent.width; height: 104; picture: "board/no_entry" }
-    Paragraph { text: "This way home is locked. Send one opponent's pin back to its yard to open it. Until then the pins keep circling the board." }
+    Paragraph { text: "This way home opens once its player has captured a pin. Until then that player's pins keep circling the board." }
     SlabButton { objectName: "ButtonCloseKill1Enter"; width: parent.width; text: "Got it"; onTapped: popup.visible = false }
 }

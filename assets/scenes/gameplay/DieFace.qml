@@ -17,5 +17,14 @@ Item {
     transform: Matrix4x4 { matrix: Cube.projection(face.cube.axes, face.index, face.cube.edge - 14) }
 
     Box { anchors.centerIn: parent; width: face.cube.edge - 9; height: width; radius: 16; color: face.cube.color; opacity: Math.min(1, face.z * 1.2) }
-    Picture { objectName: "Pips"; anchors.centerIn: parent; width: 60; height: 60; picture: "board/pips_" + Cube.pips[face.index][face.facing < 0 ? 1 : 0] }
+    Picture {
+        readonly property int count: Cube.pips[face.index][face.facing < 0 ? 1 : 0]
+        readonly property color color: Theme.slabs[face.cube.material.toLowerCase()].ink
+
+        objectName: "Pips"
+        anchors.centerIn: parent
+        width: 60
+        height: width
+        picture: "board/pips_" + count + "?" + color.toString().slice(-6)
+    }
 }

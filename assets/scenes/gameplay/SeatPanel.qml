@@ -27,16 +27,20 @@ Tappable {
     Label {
         objectName: "TxtName"
         anchors { left: portrait.right; leftMargin: 10; right: parent.right; rightMargin: 8 }
-        y: country.text ? 17 : 28
-        height: 28
-        minimumPixelSize: 12
+        y: country.text ? 8 : 18
+        height: country.text ? 40 : 48
+        verticalAlignment: country.text ? Text.AlignBottom : Text.AlignVCenter
+        // A long name takes two smaller lines.
+        size: text.length > 10 ? 16 : 21
+        fontSizeMode: text.length > 10 ? Text.Fit : Text.HorizontalFit
+        wrapMode: text.length > 10 ? Text.Wrap : Text.NoWrap
         horizontalAlignment: Text.AlignLeft
     }
     Label {
         id: country
         objectName: "TxtCountryName"
         anchors { left: portrait.right; leftMargin: 10; right: parent.right; rightMargin: 8 }
-        y: 44
+        y: 47
         size: 16
         color: Theme.mist
         horizontalAlignment: Text.AlignLeft
