@@ -1,6 +1,7 @@
 #include "match/game_controller.h"
 
 #include "core/constants.h"
+#include "core/decor/rotations.h"
 #include "core/game_sound_manger.h"
 #include "match/options/popup_rules.h"
 
@@ -19,6 +20,7 @@ void GameController::Awake() {
   instance = this;
   board_.SetState(EmptyBoard());
   if (!IsLocalGame()) SearchingPlayerAnimationSetup();
+  LoaderPanel.Find("LoaderImage").Add<LoaderTurn>();
   BindButtons();
 }
 
@@ -26,11 +28,6 @@ void GameController::Start() {
   Constants::UserWinningAmount = Constants::UserBetAmount * Utility::NumberOfPlayersPlaying;
   if (!IsLocalGame()) ShowPot(Constants::UserWinningAmount);
   GameSoundManger::instance->SoundGameStart.Play();
-}
-
-void GameController::Update() {
-  constexpr double kDegreesPerSecond = 500;
-  if (LoaderImage.IsActive()) LoaderImage.SetEulerAngles({.z = -Clock::Now() * kDegreesPerSecond});
 }
 
 void GameController::BindButtons() {

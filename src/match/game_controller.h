@@ -47,7 +47,6 @@ class GameController : public Component, public Seats {
  private:
   void Awake() override;
   void Start() override;
-  void Update() override;
   void BindButtons();
 
   GameBoard& board_;
@@ -57,7 +56,6 @@ class GameController : public Component, public Seats {
   const ui::Text TextMessage = ResponsePopup.Find("TextMessage");
   const ui::Button ButtonMenu = Find("ButtonMenu");
   const ui::Button ButtonInfo = Find("ButtonInfo");
-  const Object LoaderImage = LoaderPanel.Find("LoaderImage");
 };
 
 }  // namespace tavlora

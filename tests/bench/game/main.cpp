@@ -20,6 +20,7 @@ using testing::LocalGame;
 
 constexpr char kNoServer[] = "http://127.0.0.1:9";
 constexpr int kRepeats = 9;
+constexpr double kSplashMilliseconds = 2000;
 
 // The real program, up to the line that Qt logs for its first frame.
 double StartToFirstFrame(const std::filesystem::path& data) {
@@ -59,9 +60,22 @@ double ResidentMebibytes() {
 // A phone in this process, whose single frames can be timed.
 class TimedPhone {
  public:
+  // The splash compiles the other scenes in the background, for as long as a player would see it.
+  TimedPhone() {
+    driver_.Execute("wait 1");
+    for (double shown = 0; shown < kSplashMilliseconds;) {
+      shown += Milliseconds([&] { driver_.engine().ServeEvents(0.1); });
+    }
+    Screen::Draw();
+  }
+
   void MeasureLoads() {
-    std::vector<double> menu, game;
-    while (menu.size() < kRepeats) {
+    std::vector<double> menu{Milliseconds([&] {
+      driver_.Execute("tap ButtonOffline");
+      Screen::Draw();
+    })};
+    std::vector<double> game;
+    while (game.size() < kRepeats) {
       game.push_back(Load(Constants::Scene_GamePlayScene));
       menu.push_back(Load(Constants::Scene_MenuScene));
     }
