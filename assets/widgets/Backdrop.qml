@@ -1,7 +1,6 @@
 import QtQuick
 
 Image {
-    source: width > 0 && height > 0 ? "image://picture/night" : ""
+    source: visible && width > 0 && height > 0 ? "image://picture/night" : ""
     sourceSize: Qt.size(width, height)
-    cache: false
 }

@@ -11,6 +11,7 @@ Item {
     visible: false
 
     Scrim { color: Theme.night }
+    Backdrop { anchors.fill: parent }
     Label { y: 150; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Searching for players"; size: 36 }
     Grid {
         anchors.centerIn: parent
