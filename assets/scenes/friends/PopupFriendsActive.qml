@@ -26,7 +26,7 @@ Item {
         FriendList {
             objectName: "BuddyList"
             rowsName: "BuddyParentData"
-            advice: "No buddies yet. At an online table, tap a player and send a buddy request."
+            advice: "No buddies yet. At a table without a referee, tap a player and send a buddy request."
             visible: false
         }
     }

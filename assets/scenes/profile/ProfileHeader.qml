@@ -16,7 +16,7 @@ Item {
             x: 76; y: 39
             spacing: 5
 
-            Label { text: "Level"; size: 17; color: Theme.mist; visible: level.text !== "" }
+            Label { text: level.text ? "Level" : "Offline"; size: 17; color: Theme.mist }
             Label { id: level; objectName: "HeaderLevel"; size: 17; color: Theme.mist }
         }
     }
