@@ -31,10 +31,18 @@ Column {
         height: 112
 
         Avatar { objectName: card.names.picture; width: 112 }
-        Label { objectName: card.names.name; x: 130; width: 310; height: 44; size: 32; color: Theme.ink }
+        Label { objectName: card.names.name; x: 130; width: 310; height: 44; size: 32; minimumPixelSize: 17; color: Theme.ink }
         Flag { objectName: card.names.flag; x: 132; y: 50; width: 36 }
-        Label { objectName: card.names.country; x: 178; y: 48; width: 262; height: 30; color: Theme.ink }
-        Label { objectName: card.names.player; x: 130; y: 84; size: 19; color: Theme.inkSoft }
+        Label {
+            id: country
+            objectName: card.names.country
+            x: 178; y: 42; width: 262; height: 43
+            color: Theme.ink
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+        }
+        Label { anchors.fill: country; visible: !country.text; text: "No country"; color: Theme.inkSoft }
+        Label { objectName: card.names.player; x: 130; y: 86; size: 19; color: Theme.inkSoft }
     }
     Grid {
         columns: 3

@@ -21,7 +21,7 @@ Item {
             Action { objectName: "Btn_ChangePass"; text: "Password" }
             Action { objectName: "Btn_Logout"; text: "Log out" }
             Action { objectName: "Btn_Fb_Logout"; text: "Switch user" }
-            Action { objectName: "Btn_Exit"; text: "Exit game" }
+            Action { id: exit; objectName: "Btn_Exit"; text: "Exit game" }
         }
     }
     Popup {
@@ -31,7 +31,11 @@ Item {
         spacing: 28
         visible: false
 
-        Paragraph { objectName: "Exitpopup_Middle_txt"; size: 26; text: "Are you sure you want to log out?" }
+        Paragraph {
+            objectName: "Exitpopup_Middle_txt"
+            size: 26
+            text: "Are you sure you want to log out?" + (exit.visible ? " The game will close." : "")
+        }
         Row {
             spacing: 10
 

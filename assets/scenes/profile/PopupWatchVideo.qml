@@ -15,10 +15,9 @@ Item {
         Paragraph { objectName: "NoVideo"; color: Theme.inkSoft; text: "No video is available." }
         Row {
             spacing: 10
-            enabled: false
 
-            SlabButton { objectName: "ButtonWatchFreeVideo"; width: 215; size: 24; text: "Free video" }
-            SlabButton { objectName: "ButtonWatchAddVideo"; width: 215; size: 24; text: "Advert" }
+            SlabButton { objectName: "ButtonWatchFreeVideo"; width: 215; size: 24; enabled: false; text: "Free video" }
+            SlabButton { objectName: "ButtonWatchAddVideo"; width: 215; size: 24; enabled: false; text: "Advert" }
         }
     }
 }

@@ -11,7 +11,7 @@ Item {
 
         Box { anchors.fill: parent; radius: 36; color: parent.containsPress ? Theme.well : Theme.panel }
         Avatar { objectName: "PlayerImage"; x: 8; y: 8 }
-        Label { objectName: "UserName"; x: 76; y: 10; width: 168; height: 30 }
+        Label { objectName: "UserName"; x: 76; y: 10; width: 176; height: 30; minimumPixelSize: 11 }
         Row {
             x: 76; y: 39
             spacing: 5

@@ -105,6 +105,7 @@ TEST_F(ProfileTest, ALogoutReachesTheServerEvenThoughAGuestsGameEnds) {
   Go(guest, {"Btn_Logout"});
   guest.Tap("Button_Yes");
   EXPECT_FALSE(guest.IsRunning());
+  guest.Stop();
   world.Wait(0.2);
   EXPECT_EQ(signed_in(), 1);
 

@@ -36,6 +36,7 @@ TEST_F(Pictures, ADownloadIsShownOnlyWhenItIsAPicture) {
   const std::string blank = ShotOf({});
   EXPECT_NE(ShotOf(*Picture::Decode(Svg(R"(<circle r="9" fill="red"/>)"))), blank);
   EXPECT_TRUE(Picture::Decode(blank));
+  EXPECT_TRUE(Picture::Decode("<!--" + std::string(2000, 'x') + "-->" + Svg("")));
   for (const char* bytes : {"", "<html>Not found</html>", "<svg", "\x89PNG\r\n"}) {
     EXPECT_FALSE(Picture::Decode(bytes)) << bytes;
   }

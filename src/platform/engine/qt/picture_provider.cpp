@@ -36,7 +36,10 @@ QByteArray BytesOf(const std::string& name) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool IsSvg(const QByteArray& bytes) { return bytes.left(1024).contains("<svg"); }
+// The root element may lie behind a long comment.
+bool IsSvg(const QByteArray& bytes) {
+  return bytes.left(8).contains('<') && bytes.contains("<svg");
+}
 
 // An image element would have Qt read whatever file it names.
 bool NamesAFile(const QByteArray& svg) {
