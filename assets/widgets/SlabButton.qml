@@ -7,7 +7,7 @@ Tappable {
     property string text
     property string icon
     property int size: 26
-    property alias face: slab.face
+    property string face: "yellow"
     property alias radius: slab.radius
     // How far below the middle the label lies.
     property real labelDrop: 0
@@ -15,10 +15,14 @@ Tappable {
 
     implicitWidth: 200
     implicitHeight: 70
+    // A faded slab would show its edge through its top, so it turns pale instead.
+    opacity: 1
 
     children: Slab {
         id: slab
         anchors.fill: parent
+        face: button.enabled ? button.face : "disabled"
+        glossy: button.enabled
         sunk: button.containsPress
 
         Label {

@@ -48,6 +48,7 @@ QtObject {
         "violet": { top: violet, edge: violetDark, ink: white },
         "indigo": { top: "#39437F", edge: "#232A5C", ink: white },
         "sand": { top: sand, edge: paperEdge, ink: ink },
+        "disabled": { top: "#E4E2E6", edge: "#E4E2E6", ink: inkSoft },
         "Common/btn_darkgreen": { top: greenDark, edge: "#0F5233", ink: white },
         "Common/btn_lightgreen": { top: "#C9EFD9", edge: "#8FCBA9", ink: ink }
     })

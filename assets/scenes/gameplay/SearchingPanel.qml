@@ -10,9 +10,8 @@ Item {
     height: 960
     visible: false
 
-    Scrim { color: Theme.night }
-    Backdrop { anchors.fill: parent }
-    Label { y: 150; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Searching for players"; size: 36 }
+    Curtain {}
+    Label { y: 104; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Searching for players"; size: 44 }
     Grid {
         anchors.centerIn: parent
         columns: 2

@@ -42,6 +42,7 @@ Tappable {
         anchors { left: portrait.right; leftMargin: 10; right: parent.right; rightMargin: 8 }
         y: 47
         size: 16
+        minimumPixelSize: 14
         color: Theme.mist
         horizontalAlignment: Text.AlignLeft
     }

@@ -21,12 +21,7 @@ Item {
             y: (index < 2 ? -32 : 32) - 9
 
             Box { x: -23; y: -14; width: 46; height: 46; radius: 23; color: Qt.alpha(yard.color, 0.28) }
-            Box {
-                objectName: "BaseBoard"
-                x: -23; y: -14; width: 46; height: 46; radius: 23
-                color: "transparent"
-                borderWidth: 3; borderColor: yard.color
-            }
+            Box { objectName: "BaseBoard"; x: -23; y: -14; width: 46; height: 46; radius: 23; color: Qt.alpha(yard.color, 0.2) }
         }
     }
 }

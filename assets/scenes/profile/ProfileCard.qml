@@ -19,7 +19,7 @@ Popup {
         spacing: 10
 
         SlabButton { objectName: "EditButtonDp"; width: 215; icon: "edit"; text: "Edit" }
-        SlabButton { objectName: "EditCountryButton"; width: 215; face: "violet"; text: "Country" }
+        SlabButton { objectName: "EditCountryButton"; width: 215; face: "violet"; icon: "flag"; text: "Country" }
     }
     SlabButton { objectName: "ButtonAccount"; width: parent.width; face: "sand"; icon: "lock"; text: "Account" }
     Row {

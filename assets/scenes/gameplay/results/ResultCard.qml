@@ -54,7 +54,7 @@ Item {
                 spacing: 12
 
                 SlabButton { objectName: "Button_Share"; width: 214; height: 76; radius: 26; face: "violet"; icon: "share"; text: "Share" }
-                SlabButton { objectName: "Button_Lobby"; width: 214; height: 76; radius: 26; face: playOn.visible ? "indigo" : "yellow"; icon: "exit"; text: "Lobby" }
+                SlabButton { objectName: "Button_Lobby"; width: 214; height: 76; radius: 26; face: playOn.visible ? "indigo" : "yellow"; icon: "home"; text: "Lobby" }
             }
         }
     }

@@ -14,8 +14,7 @@ Item {
     height: 960
     visible: false
     children: [
-        Scrim { color: Theme.night },
-        Backdrop { anchors.fill: parent },
+        Curtain {},
         Label { id: title; y: 104; width: panel.width; horizontalAlignment: Text.AlignHCenter; size: 44 },
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -33,7 +33,7 @@ Item {
             Row {
                 spacing: 12
 
-                SlabButton { objectName: "No"; width: 214; face: "indigo"; text: "Stay" }
+                SlabButton { objectName: "No"; width: 214; face: "sand"; text: "Stay" }
                 SlabButton { objectName: "Yes"; width: 214; face: "red"; text: "Leave" }
             }
         }

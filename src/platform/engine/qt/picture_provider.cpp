@@ -57,7 +57,9 @@ QSize Fitted(QSize natural, QSize wanted) {
 QImage DrawSvg(const QByteArray& bytes, QSize wanted) {
   QSvgRenderer svg(bytes);
   if (!svg.isValid()) return {};
-  const QSize size = Fitted(svg.viewBox().size(), wanted);
+  // Some flags have a square view box in an oblong frame, and draw beyond the box to fill it.
+  if (svg.defaultSize() != svg.viewBox().size()) svg.setAspectRatioMode(Qt::KeepAspectRatio);
+  const QSize size = Fitted(svg.defaultSize(), wanted);
   QImage image(size.boundedTo({kLongestSide, kLongestSide}).expandedTo({1, 1}),
                QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
