@@ -11,6 +11,7 @@ Item {
     Scrim { color: "#80070A20"; onClicked: close.tapped() }
     RoundButton { id: close; objectName: "ButtonClosePopup"; x: 15; y: 18; icon: "close" }
     DropPanel {
+        objectName: "ImageSettingsPopup"
         x: 15
 
         OptionRow { objectName: "ButtonSettings"; icon: "settings"; text: "Settings" }

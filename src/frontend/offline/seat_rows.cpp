@@ -20,8 +20,11 @@ SeatRows::SeatRows(const Object& popup)
       TextPlayerNames(popup.FindEach<ui::Text, kSeats>("TextPlayerNames")),
       ButtonPinPlayers(popup.FindEach<ui::Button, kSeats>("ButtonPinPlayers")),
       PanelColorsToSelect(popup.FindEach<Object, kSeats>("PanelColorsToSelect")) {
+  ButtonPinPlayers[0].OnClick(*this, [this] { ButtonPinPlayer1Click(); });
+  ButtonPinPlayers[1].OnClick(*this, [this] { ButtonPinPlayer2Click(); });
+  ButtonPinPlayers[2].OnClick(*this, [this] { ButtonPinPlayer3Click(); });
+  ButtonPinPlayers[3].OnClick(*this, [this] { ButtonPinPlayer4Click(); });
   for (int seat = 0; seat < kSeats; ++seat) {
-    ButtonPinPlayers[seat].OnClick(*this, [this, seat] { ButtonPinPlayerClick(seat); });
     auto& panel = PanelColorsToSelect[seat].Add<MenuColorSetup>(seat);
     panel.ColorsChosen.Connect(*this, [this] { PlayerColorSetup(); });
   }
@@ -38,7 +41,7 @@ void SeatRows::Offer(int players) {
   }
 }
 
-void SeatRows::ButtonPinPlayerClick(int seat) const {
+void SeatRows::TogglePanel(int seat) const {
   PanelColorsToSelect[seat].SetActive(!PanelColorsToSelect[seat].IsActive());
 }
 

@@ -13,7 +13,11 @@ class SeatRows : public Scope {
 
   // Offers the first rows, in their default colours, and dims the rest.
   void Offer(int players);
-  void ButtonPinPlayerClick(int seat) const;
+  // Each opens or closes the colour panel of its row.
+  void ButtonPinPlayer1Click() const { TogglePanel(0); }
+  void ButtonPinPlayer2Click() const { TogglePanel(1); }
+  void ButtonPinPlayer3Click() const { TogglePanel(2); }
+  void ButtonPinPlayer4Click() const { TogglePanel(3); }
   void PlayerSpriteChange(int PlayerIndex, int ColorIndex);
   // Shows the colours of Utility's list.
   void PlayerColorSetup();
@@ -25,6 +29,8 @@ class SeatRows : public Scope {
  private:
   template <class T>
   using PerSeat = std::array<T, rules::kSeats>;
+
+  void TogglePanel(int seat) const;
 
   const PerSeat<ui::InputField> InputFieldPlayerNames;
   const PerSeat<ui::Text> PlaceHolderPlayerNames;

@@ -38,8 +38,9 @@ void PopupRules::Awake() {
   ButtonClose.OnClick(*this, [this] { object().Destroy(); });
 
   const int first = ExitGameHandeller::GameModePanelToOpen;
-  if (first >= 0 && first < std::ssize(kPageModes))
+  if (first >= 0 && first < std::ssize(kPageModes)) {
     OpenRule(pages_[first].panel, pages_[first].tab);
+  }
 }
 
 void PopupRules::OpenRule(const Object& PanelToOpen, const ui::Button& ButtonClicked) const {
