@@ -10,6 +10,7 @@ Item {
     property alias closeName: close.objectName
     property alias spacing: column.spacing
     property alias scrimColor: scrim.color
+    property alias scrimName: scrim.objectName
     readonly property Item card: card
     default property alias content: column.data
 

@@ -6,6 +6,7 @@ Item {
 
     Popup {
         objectName: "ImageFriendsActivePopup"
+        scrimName: "ImagePopupBg"
         title: "Friends"
         closeName: "ButtonClosePopup"
         visible: false

@@ -6,6 +6,7 @@ Item {
 
     Popup {
         objectName: "ImageFriendsInactivePopup"
+        scrimName: "ImagePopupBg"
         title: "Who is listed?"
         closeName: "ButtonClosePopup"
         visible: false

@@ -3,6 +3,7 @@ import widgets
 
 Popup {
     objectName: "ImageEditCountryProfilePopup"
+    scrimName: "ImagePopupBg"
     title: "Country"
     closeName: "ButtonCloseCountry"
     visible: false

@@ -3,6 +3,7 @@ import widgets
 
 Popup {
     objectName: "ImageEditProfilePopup"
+    scrimName: "ImagePopupBg"
     title: "Edit profile"
     closeName: "EditButtonClosePopup"
     spacing: 12

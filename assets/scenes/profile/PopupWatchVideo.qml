@@ -6,6 +6,7 @@ Item {
 
     Popup {
         objectName: "ImageWatchFreeVideoPopup"
+        scrimName: "ImagePopupBg"
         title: "Video bonus"
         closeName: "ButtonClosePopup"
         visible: false

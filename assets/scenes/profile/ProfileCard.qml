@@ -3,6 +3,7 @@ import widgets
 
 Popup {
     objectName: "ImageProfilePopup"
+    scrimName: "ImagePopupBg"
     title: "Profile"
     closeName: "ButtonClosePopup"
     visible: false

@@ -1,10 +1,10 @@
 #include "frontend/friends/freinddata_fields.h"
 
+#include "core/picture_loader.h"
 #include "core/preferences.h"
 #include "core/rpc_controller.h"
 #include "frontend/friends/player_profile_setup_game_play.h"
 #include "frontend/menu/menu.h"
-#include "frontend/profile/web_picture.h"
 
 namespace tavlora {
 
@@ -13,7 +13,7 @@ FreinddataFields::FreinddataFields(Object object, const Friend& shown, Action le
   FbFreindChallengeActive = false;
   Text_UserName.Set(shown.name);
   User_ID.Set(shown.id);
-  WebPicture::On(Sprite_UserPhoto).DownloadImgFromURL(shown.picture);
+  LoadImage(shown.picture, Sprite_UserPhoto);
   Btn_Challenge.OnClick(*this, [this] { Challenge(); });
   Btn_PlayerProfile.OnClick(*this, [this] {
     RPCController::Instance->GetBuddyPlayerDetails(
@@ -34,8 +34,17 @@ void FreinddataFields::Challenge() const {
 
 void FreinddataFields::Getbuddyplayers(
     const ModelJson::PlayerDetailsGamePlay& playerGamePlayerResult) {
-  PlayerProfileSetup_GamePlay::Instance->ShowFriend(
-      playerGamePlayerResult, Sprite_UserPhoto.picture(), Guard([this] { Remove(); }));
+  ShowPlayerProfilePopup_GamePlay(playerGamePlayerResult, Sprite_UserPhoto);
+}
+
+void FreinddataFields::ShowPlayerProfilePopup_GamePlay(
+    const ModelJson::PlayerDetailsGamePlay& details, const ui::Image& PlayerProfilePic) {
+  PlayerProfileSetup_GamePlay::Instance->ShowFriend(details, PlayerProfilePic.picture(),
+                                                    Guard([this] { Remove(); }));
+}
+
+void FreinddataFields::LoadImage(const std::string& Url, const ui::Image& TargetImage) {
+  Run(LoadPicture(Url, TargetImage));
 }
 
 void FreinddataFields::Remove() {
@@ -43,7 +52,7 @@ void FreinddataFields::Remove() {
 }
 
 void FreinddataFields::Removebuddy() {
-  PlayerProfileSetup_GamePlay::Instance->object().Hide();
+  Menu::Instance->MyPlayerProfile.Hide();
   After(1, [this] { object().Destroy(); });
 }
 

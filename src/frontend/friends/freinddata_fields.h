@@ -28,6 +28,9 @@ class FreinddataFields : public Component {
   json::StringMap Request() const;
   void Challenge() const;
   void Getbuddyplayers(const ModelJson::PlayerDetailsGamePlay& playerGamePlayerResult);
+  void ShowPlayerProfilePopup_GamePlay(const ModelJson::PlayerDetailsGamePlay& details,
+                                       const ui::Image& PlayerProfilePic);
+  void LoadImage(const std::string& Url, const ui::Image& TargetImage);
   void Remove();
   void Removebuddy();
 

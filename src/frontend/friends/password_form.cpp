@@ -7,17 +7,12 @@
 
 namespace tavlora {
 
-PasswordForm::PasswordForm(Object popup) : PopupChangePassword(std::move(popup)) {
-  Btn_Submit.OnClick(*this, [this] { SendEventOfChangePass(); });
-  Btn_Close.OnClick(*this, [this] { ChangePasswordPopupDisable(); });
-}
-
-void PasswordForm::ChangePasswordPopupDisable() const {
+void PasswordForm::Close() const {
   for (const auto& field : {Current_Password, New_Password, Confirm_Password}) field.SetText("");
   PopupChangePassword.Hide();
 }
 
-void PasswordForm::SendEventOfChangePass() {
+void PasswordForm::Submit() {
   const std::string current = Current_Password.text();
   const std::string chosen = New_Password.text();
   if (const auto complaint = forms::CheckPasswordChange(current, chosen, Confirm_Password.text())) {
@@ -27,7 +22,7 @@ void PasswordForm::SendEventOfChangePass() {
   RPCController::Instance->ChangePassword(
       {{"CurrentPassword", current}, {"NewPassword", chosen}, {"UserId", Preferences::GetUserId()}},
       Guard([this] {
-        ChangePasswordPopupDisable();
+        Close();
         Menu::Instance->ShowMessagePopup("success");
       }));
 }

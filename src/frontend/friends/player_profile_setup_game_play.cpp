@@ -34,8 +34,10 @@ ModelJson::PlayerDetailsGamePlay OwnDetails(const Preferences::UserProfile& prof
 void PlayerProfileSetup_GamePlay::Awake() {
   Instance = this;
   Close_Btn.OnClick(*this, [this] { object().Hide(); });
-  Btn_ChangePass.OnClick(*this, [this] { password_form_.ChangePasswordPopupEnable(); });
-  Btn_Logout.OnClick(*this, [this] { ExitGame(); });
+  Btn_ChangePass.OnClick(*this, [this] { ChangePasswordPopupEnable(); });
+  Btn_Submit.OnClick(*this, [this] { SendEventOfChangePass(); });
+  Btn_Close.OnClick(*this, [this] { ChangePasswordPopupDisable(); });
+  Btn_Logout.OnClick(*this, [this] { Logout(); });
   Btn_Fb_Logout.OnClick(*this, [this] { ExitYesButton(); });
   Btn_Exit.OnClick(*this, Engine::Quit);
   Button_Yes.OnClick(*this, [this] { ExitYesButton(); });

@@ -17,9 +17,13 @@ class PlayerProfileSetup_GamePlay : public Component {
   void ShowFriend(const ModelJson::PlayerDetailsGamePlay& details, const Picture& picture,
                   Action removal);
 
+  void Logout() const { ExitGame(); }
   void ExitGame() const;
   void ExitYesButton();
   void ExitNoButton() const { LogoutPopup.Hide(); }
+  void ChangePasswordPopupEnable() const { password_form_.Open(); }
+  void ChangePasswordPopupDisable() const { password_form_.Close(); }
+  void SendEventOfChangePass() { password_form_.Submit(); }
 
  private:
   void Awake() override;
@@ -34,6 +38,8 @@ class PlayerProfileSetup_GamePlay : public Component {
   const Object LogoutPopup = Find("LogoutPopup");
   const ui::Button Button_Yes = Find("Button_Yes");
   const ui::Button Button_Close = Find("Button_Close");
+  const ui::Button Btn_Submit = Find("Btn_Submit");
+  const ui::Button Btn_Close = Find("Btn_Close");
 
   StatisticsCard card_{object()};
   PasswordForm password_form_{Find("PopupChangePassword")};

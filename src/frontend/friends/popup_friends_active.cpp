@@ -10,6 +10,15 @@ namespace {
 
 constexpr char FreindData_Prefab[] = "friends/FreindData_Prefab";
 
+void Fill(const Object& container, const auto& entries, const PopupFriendsActive& popup) {
+  container.DestroyChildren();
+  const Action close = [&popup] { popup.CloseProfilePopup(); };
+  for (const auto& entry : entries) {
+    const FreinddataFields::Friend shown{entry.userId, entry.name, entry.pic};
+    container.Instantiate(FreindData_Prefab).Add<FreinddataFields>(shown, close);
+  }
+}
+
 }  // namespace
 
 PopupFriendsActive::PopupFriendsActive(Object object, const ui::Button& ButtonFriendsActive)
@@ -54,29 +63,31 @@ void PopupFriendsActive::GetFbFreindList() {
 
 void PopupFriendsActive::FacebookFriendList(
     const std::vector<ModelJson::FreindListResponseData>& freindList) {
-  ShowData(freindList, FriendParentData);
+  ShowData(freindList);
   ShowFriends();
   ImageFriendsActivePopup.Show();
   Menu::Instance->LoaderPanel.Hide();
 }
 
 void PopupFriendsActive::GetBuddyFreindList() {
-  RPCController::Instance->GetBuddyList({{"UserId", Preferences::GetUserId()}},
-                                        Guard([this](const auto& buddies) {
-                                          buddies_known_ = true;
-                                          ShowData(buddies, BuddyParentData);
-                                        }));
+  RPCController::Instance->GetBuddyList(
+      {{"UserId", Preferences::GetUserId()}},
+      Guard([this](const auto& buddies) { Getbuddylist(buddies); }));
 }
 
-template <class Entry>
-void PopupFriendsActive::ShowData(const std::vector<Entry>& FreindDta, const Object& container) {
-  container.DestroyChildren();
-  for (const Entry& entry : FreindDta) {
-    const FreinddataFields::Friend shown{entry.userId, entry.name, entry.pic};
-    container.Instantiate(FreindData_Prefab).Add<FreinddataFields>(shown, [this] {
-      CloseProfilePopup();
-    });
-  }
+void PopupFriendsActive::Getbuddylist(
+    const std::vector<ModelJson::BuddyListResponseData>& buddies) {
+  buddies_known_ = true;
+  ShowDataBuddy(buddies);
+}
+
+void PopupFriendsActive::ShowData(const std::vector<ModelJson::FreindListResponseData>& FreindDta) {
+  Fill(FriendParentData, FreindDta, *this);
+}
+
+void PopupFriendsActive::ShowDataBuddy(
+    const std::vector<ModelJson::BuddyListResponseData>& FreindDta) {
+  Fill(BuddyParentData, FreindDta, *this);
 }
 
 }  // namespace tavlora

@@ -23,8 +23,9 @@ class PopupFriendsActive : public Component {
   void GetFbFreindList();
   void FacebookFriendList(const std::vector<ModelJson::FreindListResponseData>& freindList);
   void GetBuddyFreindList();
-  template <class Entry>
-  void ShowData(const std::vector<Entry>& FreindDta, const Object& container);
+  void Getbuddylist(const std::vector<ModelJson::BuddyListResponseData>& buddies);
+  void ShowData(const std::vector<ModelJson::FreindListResponseData>& FreindDta);
+  void ShowDataBuddy(const std::vector<ModelJson::BuddyListResponseData>& FreindDta);
 
   const Object ImageFriendsActivePopup = Find("ImageFriendsActivePopup");
   const ui::Button ButtonClosePopup = Find("ButtonClosePopup");

@@ -2,7 +2,6 @@
 
 #include "core/constants.h"
 #include "core/records/http_replies.h"
-#include "core/rest_client.h"
 #include "frontend/menu/menu.h"
 #include "frontend/profile/popup_profile.h"
 #include "platform/engine/scenes.h"
@@ -26,8 +25,8 @@ void OnCharged(const std::string& text) {
 }  // namespace
 
 void ChargeBetAndPlay() {
-  RestClient::OfScene()->SendUserBetData(OnCharged, ShowProblem, Constants::GameType,
-                                         net::RoomClient::Instance().Room().name);
+  PopupProfile::Instance->RClient->SendUserBetData(OnCharged, ShowProblem, Constants::GameType,
+                                                   net::RoomClient::Instance().Room().name);
 }
 
 }  // namespace tavlora

@@ -2,8 +2,8 @@
 
 #include "core/constants.h"
 #include "core/preferences.h"
-#include "core/rest_client.h"
 #include "frontend/menu/menu.h"
+#include "frontend/profile/popup_profile.h"
 #include "platform/json/json.h"
 
 namespace tavlora {
@@ -27,9 +27,9 @@ void GoOnline::GuestLogin() {
 
 void GoOnline::Register() {
   Constants::User_Type = Constants::GuestLogin;
-  RestClient::OfScene()->RegisterOrUpdateUser(Preferences::NewProfile(),
-                                              Guard(std::bind_front(&GoOnline::OnRegistered, this)),
-                                              Guard(std::bind_front(&GoOnline::ShowProblem, this)));
+  PopupProfile::Instance->RClient->RegisterOrUpdateUser(
+      Preferences::NewProfile(), Guard(std::bind_front(&GoOnline::OnRegistered, this)),
+      Guard(std::bind_front(&GoOnline::ShowProblem, this)));
 }
 
 void GoOnline::OnRegistered(const std::string& text) const {

@@ -36,6 +36,7 @@ class Menu : public Component, public Launcher, public Matchmaking, public TeamS
   static void Ydisconnec();
 
   const Object LoaderPanel = Find("LoaderPanel");
+  const Object MyPlayerProfile = Find("MyPlayerProfile");
   const Object GoOnlinePopup = Find("GoOnlinePopup");
   const Object ResponsePopup = Find("ResponsePopup");
   const ResponsePopupHandeller& Response = ResponsePopup.Add<ResponsePopupHandeller>("TextMessage");

@@ -7,7 +7,6 @@
 #include "core/preferences.h"
 #include "core/rpc_controller.h"
 #include "frontend/menu/menu.h"
-#include "frontend/profile/menu_steps.h"
 #include "platform/device/settings_store.h"
 
 namespace tavlora {
@@ -23,14 +22,12 @@ bool Contains(const std::string& text, const std::string& part) {
 CountryEditor::CountryEditor(Object popup, ProfileCard& card)
     : card_(card), ImageEditCountryProfilePopup(std::move(popup)) {
   ButtonCloseCountry.OnClick(*this, [this] { ImageEditCountryProfilePopup.Hide(); });
-  EditConfirmButton.OnClick(*this,
-                            [this] { BehindLoader(*this, [this] { UpdateCountryData(); }); });
 }
 
 void CountryEditor::OpenEditCountryProfilePopup() {
   CountrySearch.SetText("");
   SetCountryData({});
-  OnSelectCountry(SettingsStore::GetString(Constants::COUNRTY_ID));
+  Select(SettingsStore::GetString(Constants::COUNRTY_ID));
   GetCountryData();
   ImageEditCountryProfilePopup.Show();
 }
@@ -60,7 +57,7 @@ void CountryEditor::ShowMatches() {
   list_.Show(std::move(matches));
 }
 
-void CountryEditor::OnSelectCountry(const std::string& id) {
+void CountryEditor::Select(const std::string& id) {
   SelectedCountryID = id;
   EditConfirmButton.SetInteractable(id != SettingsStore::GetString(Constants::COUNRTY_ID));
   list_.Tick(id);

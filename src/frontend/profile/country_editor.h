@@ -13,14 +13,14 @@ class CountryEditor : public Scope {
   CountryEditor(Object popup, ProfileCard& card);
 
   void OpenEditCountryProfilePopup();
+  void Select(const std::string& id);
+  void UpdateCountryData();
   void Update();
 
  private:
   void GetCountryData();
   void SetCountryData(CountryList::Countries CountryData);
   void ShowMatches();
-  void OnSelectCountry(const std::string& id);
-  void UpdateCountryData();
   void GetUpdateCountryData(const ModelJson::CountryData& countrydata);
 
   ProfileCard& card_;
@@ -29,8 +29,7 @@ class CountryEditor : public Scope {
   const ui::Button EditConfirmButton = ImageEditCountryProfilePopup.Find("EditConfirmButton");
   const ui::InputField CountrySearch = ImageEditCountryProfilePopup.Find("CountrySearch");
   const Object NoCountry = ImageEditCountryProfilePopup.Find("NoCountry");
-  CountryList list_{ImageEditCountryProfilePopup.Find("CountryList"),
-                    [this](const std::string& id) { OnSelectCountry(id); }};
+  CountryList list_{ImageEditCountryProfilePopup.Find("CountryList")};
 
   CountryList::Countries countries_;
   std::string searched_;

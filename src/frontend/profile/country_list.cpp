@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/application_manager.h"
+#include "frontend/profile/prefabs.h"
 
 namespace tavlora {
 namespace {
@@ -19,9 +20,6 @@ Routine LoadFlag(ui::Image flag, std::string address) {
 }
 
 }  // namespace
-
-CountryList::CountryList(Object view, OnSelect on_select)
-    : view_(std::move(view)), on_select_(std::move(on_select)) {}
 
 void CountryList::Show(Countries countries) {
   countries_ = std::move(countries);
@@ -56,7 +54,7 @@ void CountryList::Update() {
 
 Object CountryList::MakeRow() {
   const ui::Button row = ProfileCountryParentPanel.Instantiate(ProfileCountryPrefab);
-  row.OnClick(*this, [this, row] { on_select_(ui::Text(row).Get()); });
+  row.OnClick(*this, [row] { Prefabs::OnSelectCountry(row); });
   return row;
 }
 

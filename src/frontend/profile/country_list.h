@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,9 +14,8 @@ namespace tavlora {
 class CountryList : public Scope {
  public:
   using Countries = std::vector<ModelJson::CountryData>;
-  using OnSelect = std::function<void(const std::string& id)>;
 
-  CountryList(Object view, OnSelect on_select);
+  explicit CountryList(Object view) : view_(std::move(view)) {}
 
   // Scrolls to the ticked country, or to the top.
   void Show(Countries countries);
@@ -41,7 +39,6 @@ class CountryList : public Scope {
 
   const Object view_;
   const Object ProfileCountryParentPanel = view_.Find("ProfileCountryParentPanel");
-  const OnSelect on_select_;
   Countries countries_;
   std::string ticked_;
   std::array<Row, kRows> rows_;

@@ -19,11 +19,6 @@ Invitation::Invitation(Object invite_popup, Object claim_popup)
   ReferCodeText.OnSubmit(*this, [this] { Submit(); });
 }
 
-void Invitation::Open() const {
-  InvitePopup.Show();
-  AssignReferalCode();
-}
-
 void Invitation::AssignReferalCode() const {
   const std::string code = SettingsStore::GetString(Constants::REFFERCODE);
   if (!code.empty()) ReferalCodeText.Set("My referral code: " + code);

@@ -10,10 +10,10 @@ class Invitation : public Scope {
  public:
   Invitation(Object invite_popup, Object claim_popup);
 
-  void Open() const;
+  void Open() const { InvitePopup.Show(); }
+  void AssignReferalCode() const;
 
  private:
-  void AssignReferalCode() const;
   void Submit();
   void GetRefferCode(const ModelJson::ReferalStatus& referalStatus) const;
 

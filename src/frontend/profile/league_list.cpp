@@ -28,7 +28,6 @@ std::string ClockText(int seconds) {
 
 LeagueList::LeagueList(Object panel) : LeaguePanel(std::move(panel)) {
   start_button_.Add<StartLeagueGame>();
-  ButtonClosePlayerLeague.OnClick(*this, [this] { DestroyLeaguePlayerList(); });
 }
 
 void LeagueList::Open() {
@@ -38,13 +37,17 @@ void LeagueList::Open() {
 
 void LeagueList::GetLeaguePlayerData() {
   RPCController::Instance->GetLeaguePlayers(
-      Guard([this](const auto& players) { SetLeaguePlayerData(players); }));
+      Guard([this](const auto& players) { Getleagueplayer(players); }));
+}
+
+void LeagueList::Getleagueplayer(const std::vector<Entry>& leaguePlayersListData) {
+  TimerCoroutine.Stop();
+  start_button_.Hide();
+  SetLeaguePlayerData(leaguePlayersListData);
 }
 
 void LeagueList::SetLeaguePlayerData(const std::vector<Entry>& LeaguePlayersListData) {
   DestroyLeaguePlayerList();
-  TimerCoroutine.Stop();
-  start_button_.Hide();
   LeaguePanel.Show();
   LeagueTerms.Set(
       "Nobody is listed yet. Win gold online to become one of the four highest earners.");

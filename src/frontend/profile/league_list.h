@@ -15,25 +15,25 @@ class LeagueList : public Scope {
   explicit LeagueList(Object panel);
 
   void Open();
+  void DestroyLeaguePlayerList();
 
  private:
   using Entry = ModelJson::LeaguePlayersListData;
   using Moment = std::chrono::sys_seconds;
 
   void GetLeaguePlayerData();
+  void Getleagueplayer(const std::vector<Entry>& leaguePlayersListData);
   void SetLeaguePlayerData(const std::vector<Entry>& LeaguePlayersListData);
   void AddRow(const Entry& player);
   void Announce(const Entry& league, Moment Now, Moment end);
   Routine TimeDemo(Moment Now, Moment end);
   void StopTimeDemo();
   void OfferStart() const;
-  void DestroyLeaguePlayerList();
 
   const Object LeaguePanel;
   const Object LeagueParentPanel = LeaguePanel.Find("LeagueParentPanel");
   const ui::Text HeadingLeagueTimer = LeaguePanel.Find("HeadingLeagueTimer");
   const ui::Text LeagueTerms = LeaguePanel.Find("LeagueTerms");
-  const ui::Button ButtonClosePlayerLeague = LeaguePanel.Find("ButtonClosePlayerLeague");
   const Object start_button_ = LeaguePanel.Find("StartLeagueGame");
 
   std::string RoomCodeLeague;

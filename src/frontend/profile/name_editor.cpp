@@ -5,7 +5,7 @@
 #include "core/preferences.h"
 #include "core/rpc_controller.h"
 #include "frontend/menu/menu.h"
-#include "frontend/profile/menu_steps.h"
+#include "frontend/profile/prefabs.h"
 #include "platform/device/settings_store.h"
 
 namespace tavlora {
@@ -14,11 +14,6 @@ namespace {
 constexpr char ProfilePicPPrefab[] = "profile/ProfilePicPPrefab";
 
 }  // namespace
-
-NameEditor::NameEditor(Object popup, ProfileCard& card)
-    : card_(card), ImageEditProfilePopup(std::move(popup)) {
-  EditSaveButton.OnClick(*this, [this] { BehindLoader(*this, [this] { UpdatePicNameData(); }); });
-}
 
 void NameEditor::OpenEditProfilePopup() {
   ProfilePicParentPanel.DestroyChildren();
@@ -47,13 +42,13 @@ void NameEditor::SetProfilePicData(const std::vector<ModelJson::ProfilePicData>&
     const ui::Button row = ProfilePicParentPanel.Instantiate(ProfilePicPPrefab);
     const std::string address = avatar.Path.str() + avatar.imageUrl.str();
     row.SetLabel(avatar.imageUrl);
-    row.OnClick(*this, [this, row] { OnSelectProfiolePic(row); });
+    row.OnClick(*this, [row] { Prefabs::OnSelectProfiolePic(row); });
     WebPicture::On(row.Find("Picture")).DownloadImgFromURL(address);
     if (address == SettingsStore::GetString(Constants::PHOTO)) MoveTickTo(present_row_ = row);
   }
 }
 
-void NameEditor::OnSelectProfiolePic(const Object& row) {
+void NameEditor::Select(const Object& row) {
   SelectedProfilePicUrl = row == present_row_ ? "" : ui::Text(row).Get();
   MoveTickTo(row);
 }

@@ -11,18 +11,19 @@ namespace tavlora {
 // The popup in which the player changes name and avatar.
 class NameEditor : public Scope {
  public:
-  NameEditor(Object popup, ProfileCard& card);
+  NameEditor(Object popup, ProfileCard& card)
+      : card_(card), ImageEditProfilePopup(std::move(popup)) {}
 
   void OpenEditProfilePopup();
+  void Select(const Object& row);
+  void UpdatePicNameData();
   void Close() const { ImageEditProfilePopup.Hide(); }
   void Update() const;
 
  private:
   void GetProfilePicData();
   void SetProfilePicData(const std::vector<ModelJson::ProfilePicData>& profilePicData);
-  void OnSelectProfiolePic(const Object& row);
   void MoveTickTo(const Object& row);
-  void UpdatePicNameData();
   void GetUpdateUserdata(const ModelJson::UpdateProfilePicNameData& UpdateProfilePicName);
 
   ProfileCard& card_;

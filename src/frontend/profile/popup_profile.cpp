@@ -4,16 +4,33 @@
 #include "core/rpc_controller.h"
 #include "frontend/friends/player_profile_setup_game_play.h"
 #include "frontend/menu/menu.h"
-#include "frontend/profile/menu_steps.h"
 
 namespace tavlora {
+namespace {
+
+// The action, except that in offline mode the offer to go online is shown instead.
+Action UnlessOffline(Action action) {
+  return [action = std::move(action)] {
+    if (!Menu::Instance->OfferToGoOnline()) action();
+  };
+}
+
+// Shows the loader and checks the network. The step has to take the loader down.
+void BehindLoader(Scope& owner, Action step) {
+  Menu::Instance->LoaderPanel.Show();
+  Menu::Instance->WhenOnline(owner, std::move(step));
+}
+
+}  // namespace
 
 void PopupProfile::Awake() { Instance = this; }
 
 void PopupProfile::Start() {
   RClient = RestClient::OfScene();
   Preferences::ProfileMerged.Connect(*this, [this] { LoadData(); });
-  BindButtons();
+  BindCard();
+  BindEditors();
+  BindBar();
   LoadData();
 }
 
@@ -22,23 +39,43 @@ void PopupProfile::Update() {
   country_editor_.Update();
 }
 
-void PopupProfile::BindButtons() {
-  const auto checked = [this](Action step) {
-    return [this, step] { AfterNetworkCheck(*this, step); };
+// The step, after a network check behind the loader.
+Action PopupProfile::Checked(Action step) {
+  return [this, step] {
+    BehindLoader(*this, [step] {
+      Menu::Instance->LoaderPanel.Hide();
+      step();
+    });
   };
-  ButtonDp.OnClick(*this, UnlessOffline(checked([this] { OpenProfilePopup(); })));
+}
+
+void PopupProfile::BindCard() {
+  ButtonDp.OnClick(*this, UnlessOffline(Checked([this] { OpenProfilePopup(); })));
   ButtonClosePopup.OnClick(*this, [this] { CloseProfilePopup(); });
-  EditButtonDp.OnClick(*this, checked([this] { name_editor_.OpenEditProfilePopup(); }));
-  EditButtonClosePopup.OnClick(*this, [this] { CloseProfilePopup(); });
-  EditCountryButton.OnClick(*this,
-                            checked([this] { country_editor_.OpenEditCountryProfilePopup(); }));
   ButtonAccount.OnClick(*this, [this] {
     CloseProfilePopup();
     PlayerProfileSetup_GamePlay::Instance->ShowOwnCard(card_.OwnPicture());
   });
-  ButtonPlayerLeague.OnClick(*this, UnlessOffline(checked([this] { league_.Open(); })));
+}
+
+void PopupProfile::BindEditors() {
+  EditButtonDp.OnClick(*this, Checked([this] { OpenEditProfilePopup(); }));
+  EditButtonClosePopup.OnClick(*this, [this] { CloseProfilePopup(); });
+  EditSaveButton.OnClick(*this, [this] { BehindLoader(*this, [this] { UpdatePicNameData(); }); });
+  EditCountryButton.OnClick(*this, Checked([this] { OpenEditCountryProfilePopup(); }));
+  EditConfirmButton.OnClick(*this,
+                            [this] { BehindLoader(*this, [this] { UpdateCountryData(); }); });
+}
+
+void PopupProfile::BindBar() {
+  const Action invite = [this] {
+    invitation_.Open();
+    AssignReferalCode();
+  };
+  ButtonPlayerLeague.OnClick(*this, UnlessOffline(Checked([this] { GetLeaguePlayerData(); })));
+  ButtonClosePlayerLeague.OnClick(*this, [this] { DestroyLeaguePlayerList(); });
   ButtonWithdraw.OnClick(*this, UnlessOffline([this] { withdrawal_.Open(); }));
-  ButtonInvite.OnClick(*this, UnlessOffline([this] { invitation_.Open(); }));
+  ButtonInvite.OnClick(*this, UnlessOffline(invite));
 }
 
 void PopupProfile::CloseProfilePopup() const {

@@ -26,6 +26,13 @@ class PopupProfile : public Component {
   void LoadData() { card_.LoadData(); }
   void OpenProfilePopup() const { card_.Open(); }
   void CloseProfilePopup() const;
+  void OpenEditProfilePopup() { name_editor_.OpenEditProfilePopup(); }
+  void UpdatePicNameData() { name_editor_.UpdatePicNameData(); }
+  void OpenEditCountryProfilePopup() { country_editor_.OpenEditCountryProfilePopup(); }
+  void UpdateCountryData() { country_editor_.UpdateCountryData(); }
+  void GetLeaguePlayerData() { league_.Open(); }
+  void DestroyLeaguePlayerList() { league_.DestroyLeaguePlayerList(); }
+  void AssignReferalCode() const { invitation_.AssignReferalCode(); }
   // Stores and shows what a bet charge has answered.
   void ShowTotals(const ModelJson::GetUserTotalGoldData& totals);
 
@@ -33,10 +40,15 @@ class PopupProfile : public Component {
   void GetBetData(const ui::Dropdown& dropdown);
 
  private:
+  friend struct Prefabs;
+
   void Awake() override;
   void Start() override;
   void Update() override;
-  void BindButtons();
+  Action Checked(Action step);
+  void BindCard();
+  void BindEditors();
+  void BindBar();
   void Getbetlist(const std::vector<ModelJson::BetData>& Bet) const;
   static void SetBetData(const std::vector<ModelJson::BetData>& BetData,
                          const ui::Dropdown& BetDropDown);
@@ -46,8 +58,11 @@ class PopupProfile : public Component {
   ui::Button EditButtonDp = Find("EditButtonDp");
   ui::Button EditButtonClosePopup = Find("EditButtonClosePopup");
   ui::Button EditCountryButton = Find("EditCountryButton");
+  ui::Button EditSaveButton = Find("EditSaveButton");
+  ui::Button EditConfirmButton = Find("EditConfirmButton");
   ui::Button ButtonAccount = Find("ButtonAccount");
   ui::Button ButtonPlayerLeague = Find("ButtonPlayerLeague");
+  ui::Button ButtonClosePlayerLeague = Find("ButtonClosePlayerLeague");
   ui::Button ButtonWithdraw = Find("ButtonWithdraw");
   ui::Button ButtonInvite = Find("ButtonInvite");
   ui::Dropdown PopupDropdown;

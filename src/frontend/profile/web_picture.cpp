@@ -8,8 +8,8 @@ void WebPicture::DownloadImgFromURL(const std::string& pictureURL) {
   if (pictureURL == address_ && (download_.IsRunning() || picture() != fallback_)) return;
   address_ = pictureURL;
   download_.Stop();
-  image_.SetPicture(fallback_);
-  download_ = Run(LoadPicture(address_, image_));
+  imageView.SetPicture(fallback_);
+  download_ = Run(LoadPicture(address_, imageView));
 }
 
 }  // namespace tavlora

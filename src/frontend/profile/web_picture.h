@@ -16,11 +16,11 @@ class WebPicture : public Component {
 
   // Asks the server only for a picture that it does not show yet.
   void DownloadImgFromURL(const std::string& pictureURL);
-  Picture picture() const { return image_.picture(); }
+  Picture picture() const { return imageView.picture(); }
 
  private:
-  const ui::Image image_ = object();
-  const Picture fallback_ = image_.picture();
+  const ui::Image imageView = object();
+  const Picture fallback_ = imageView.picture();
   std::string address_;
   RoutineHandle download_;
 };

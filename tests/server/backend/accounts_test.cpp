@@ -8,7 +8,7 @@ using AccountsTest = BackendTest;
 
 TEST_F(AccountsTest, AGuestFindsTheSameAccountAfterARestart) {
   const Player first = Guest("phone a");
-  EXPECT_THAT(first.profile.userName.str(), testing::MatchesRegex("Guest [0-9]{4}"));
+  EXPECT_THAT(first.profile.userName.str(), ::testing::MatchesRegex("Guest [0-9]{4}"));
   EXPECT_TRUE(ParseDecimal<std::int32_t>(first.id));
   EXPECT_EQ(first.profile.currentGold, 2500);
   EXPECT_NE(Guest("phone b").id, first.id);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gmock/gmock.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "platform/json/json.h"
 #include "server/backend/backend.h"
 #include "server/backend/store/files.h"
+#include "support/temp_folder.h"
 
 namespace tavlora::server::backend {
 
@@ -20,10 +20,10 @@ using namespace std::chrono_literals;
 using json::StringMap;
 using ModelSocialProfile::UpdatePlayerProfile;
 using ModelSocialProfile::UserProfile;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Not;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
 
 struct Player : Caller {
   UserId id;
@@ -31,7 +31,7 @@ struct Player : Caller {
 };
 
 // A backend in a folder of its own, on a clock that the test moves. Every test ends with an audit.
-class BackendTest : public testing::Test {
+class BackendTest : public ::testing::Test {
  protected:
   BackendTest() {
     std::filesystem::create_directories(folder / "pictures/avatars");
@@ -46,7 +46,6 @@ class BackendTest : public testing::Test {
     if (backend) {
       EXPECT_THAT(backend->AuditLedger().faults, IsEmpty());
     }
-    std::filesystem::remove_all(folder);
   }
 
   void Restart() {
@@ -114,12 +113,8 @@ class BackendTest : public testing::Test {
     return table;
   }
 
-  static std::filesystem::path MakeFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "tavlora-backend-XXXXXX";
-    return mkdtemp(pattern.data());
-  }
-
-  const std::filesystem::path folder = MakeFolder();
+  tavlora::testing::TempFolder temporary;
+  const std::filesystem::path folder = temporary.path();
   Options options{folder / "data", folder / "config.json", folder};
   Time now = *ParseDateTime("2026-06-01 12:00:00");
   std::unique_ptr<Backend> backend;

@@ -56,7 +56,8 @@ TEST_F(LedgerTest, TheAuditFindsGoldThatMovedPastTheLedger) {
   backend.reset();
   SQLite::Database(options.data_folder / "tavlora.db", SQLite::OPEN_READWRITE)
       .exec("UPDATE accounts SET gold = gold + 1");
-  EXPECT_THAT(AuditLedger(options.data_folder).faults, testing::Contains(HasSubstr("holds 2501")));
+  EXPECT_THAT(AuditLedger(options.data_folder).faults,
+              ::testing::Contains(HasSubstr("holds 2501")));
   EXPECT_THAT(AuditLedger(folder / "nowhere").faults, Not(IsEmpty()));
 }
 
