@@ -112,7 +112,8 @@ std::string DescribeBoard(Phone& phone) {
     const drive::SeatAnswer& seat = board.seats[index];
     if (!seat.playing) continue;
     std::string text = seat.user + " " + seat.colour + " " + json::Write(seat.pins);
-    if (index == board.turn) text += seat.captured ? " on turn, has captured" : " on turn";
+    if (seat.captured) text += " has captured";
+    if (index == board.turn) text += " on turn";
     seats.insert(text);
   }
   return json::Write(std::vector(seats.begin(), seats.end()));

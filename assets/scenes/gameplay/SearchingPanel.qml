@@ -24,8 +24,9 @@ Item {
     }
     Spinner {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 760
+        y: 735
 
         NumberAnimation on rotation { running: panel.visible; from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
     }
+    SlabButton { objectName: "ButtonStopSearching"; x: 150; y: 846; width: 240; face: "indigo"; text: "Leave" }
 }

@@ -12,7 +12,7 @@ namespace tavlora {
 using namespace ModelSocialProfile;
 
 EventController::EventController(Object canvas, GameController& game)
-    : Component(std::move(canvas)), receiver_(game, News), reporter_(game, *this) {}
+    : Component(std::move(canvas)), reporter_(game, *this), receiver_(game, reporter_, News) {}
 
 void EventController::Start() {
   PhotonManager::Instance->Detach();

@@ -47,8 +47,8 @@ class EventController : public Component {
   void RaiseText(net::EventCode code, std::string content);
   void ServerResponse(net::EventCode Responsecode, const net::EventContent& data, int senderID);
 
-  EventReceiver receiver_;
   MoveReporter reporter_;
+  EventReceiver receiver_;
 };
 
 }  // namespace tavlora

@@ -84,8 +84,7 @@ void EventReceiver::Handle(const Event& event) {
   HandleTurn(event);
 }
 
-// The board has already drawn its own conclusions from a move, so the echoes of the reports and
-// the news of a pin at home tell it nothing.
+// The echoes of the reports tell the board nothing that it has not seen for itself.
 void EventReceiver::HandleTurn(const Event& event) {
   switch (event.code) {
     case Constants::SET_TURN:
@@ -94,6 +93,8 @@ void EventReceiver::HandleTurn(const Event& event) {
       return Deliver(event.content, turns_, &TurnReplay::RollAndSetDice);
     case Constants::RESPONSE_PIN_SELECTED:
       return Deliver(event.content, turns_, &TurnReplay::PinMove);
+    case Constants::PIN_WIN_HOME:
+      return Deliver(event.content, reporter_, &MoveReporter::SetPinToWinConatiner);
     case Constants::DESTROY_PIN:
       return Deliver(event.content, turns_, &TurnReplay::DestroyRoundCircleOfPins);
     case Constants::EXTRA_TIMER:
@@ -119,7 +120,7 @@ void EventReceiver::StartGame() {
 
 void EventReceiver::DeclareWinner(const PlayerWinning& winner) {
   if (winner.UserId.empty()) return;
-  turns_.EndTurn();
+  turns_.ResetPlayer();
   game_.LoaderPanel.Hide();
   game_.SearchingPlayer.Hide();
   (winner.UserId == Preferences::GetUserId() ? news_.Won : news_.Lost).Emit(winner);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/records/rpc_data.h"
+#include "match/online/move_reporter.h"
 #include "match/online/seating_replay.h"
 #include "match/online/table_news.h"
 #include "match/online/turn_replay.h"
@@ -15,7 +16,8 @@ namespace tavlora {
 // that names what is not there, does nothing.
 class EventReceiver : public Scope {
  public:
-  EventReceiver(GameController& game, const TableNews& news) : game_(game), news_(news) {}
+  EventReceiver(GameController& game, MoveReporter& reporter, const TableNews& news)
+      : game_(game), reporter_(reporter), news_(news) {}
 
   void Receive(net::EventCode code, std::string content);
   // What changes the board or the turn waits, in order, until the board is at rest.
@@ -38,6 +40,7 @@ class EventReceiver : public Scope {
   void Leave(const ModelSocialProfile::BackgroundUserId& leaver);
 
   GameController& game_;
+  MoveReporter& reporter_;
   const TableNews& news_;
   SeatingReplay seating_{game_};
   TurnReplay turns_{game_};

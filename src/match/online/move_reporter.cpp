@@ -3,6 +3,7 @@
 #include "core/preferences.h"
 #include "core/records/pin_lists.h"
 #include "match/online/event_controller.h"
+#include "rules/standing.h"
 
 namespace tavlora {
 namespace {
@@ -29,9 +30,7 @@ bool MoveReporter::AcceptsTapsFor(rules::Seat seat) const {
 void MoveReporter::RollRequested(rules::Seat) { events_.SendDiceNumberEvent(own_user_); }
 
 void MoveReporter::RollShown(rules::Seat seat, int, bool ends_turn) {
-  if (!ends_turn) return;
-  game_.Turn().StopTimer();
-  if (AcceptsTapsFor(seat)) RaiseEventTurn(seat, /*IsRepeatMyTurn=*/false, kNoMoveSeconds);
+  if (ends_turn) SendPositionOfPinsToServer(seat, std::nullopt);
 }
 
 void MoveReporter::PinChosen(const rules::Move& move) {
@@ -39,31 +38,54 @@ void MoveReporter::PinChosen(const rules::Move& move) {
 }
 
 void MoveReporter::MoveEnded(const rules::Move& move, const rules::Outcome& outcome) {
-  game_.Turn().StopTimer();
-  if (!AcceptsTapsFor(move.seat)) return;
-  if (outcome.finished) events_.PinWin(own_user_);
-  const bool eventful = outcome.reached_home || !outcome.victims.empty();
-  RaiseEventTurn(move.seat, outcome.extra_turn || outcome.finished,
-                 eventful ? kEventfulMoveSeconds : kPlainMoveSeconds);
+  CheckWinningStatus(move.seat);
+  SendPositionOfPinsToServer(move.seat, outcome);
 }
 
 void MoveReporter::CaptureShown(const rules::Move& move, const rules::Outcome& outcome) {
-  if (!AcceptsTapsFor(move.seat)) return;
-  const rules::PinId victim = outcome.victims.front();
-  events_.PinBite({.SelfUserId = own_user_,
-                   .OpponentUserId = UserAt(victim.seat),
-                   .myPlayerPinIndex = NumberInName(move.pins.front()),
-                   .OpponentPinIndex = NumberInName(victim.pin),
-                   .IsOpponentPinBite = true,
-                   .OpponetData = PositionsOfPins(victim.seat)});
+  if (AcceptsTapsFor(move.seat)) SendBiteEventToServer(move.pins.front(), outcome.victims.front());
 }
 
-ModelSocialProfile::PinMoveDoneModel MoveReporter::PositionsOfPins(rules::Seat seat) const {
+void MoveReporter::SetPinToWinConatiner(const ModelSocialProfile::PinMoveDoneModel& model) {
+  if (const PlayerController* player = game_.GetPlayer(model.UserId))
+    CheckWinningStatus(player->seat());
+}
+
+void MoveReporter::CheckWinningStatus(rules::Seat seat) {
+  if (PinWinStatus || !AcceptsTapsFor(seat)) return;
+  if (rules::HasFinished(game_.Board().State(), seat)) UpdateGameDataOnMasterServer();
+}
+
+void MoveReporter::UpdateGameDataOnMasterServer() {
+  PinWinStatus = true;
+  events_.PinWin(own_user_);
+}
+
+void MoveReporter::SendPositionOfPinsToServer(rules::Seat seat,
+                                              const std::optional<rules::Outcome>& outcome) {
+  game_.Turn().StopTimer();
+  if (!AcceptsTapsFor(seat)) return;
+  if (!outcome) return RaiseEventTurn(seat, /*IsRepeatMyTurn=*/false, kNoMoveSeconds);
+  const bool eventful = outcome->reached_home || !outcome->victims.empty();
+  RaiseEventTurn(seat, outcome->extra_turn || outcome->finished,
+                 eventful ? kEventfulMoveSeconds : kPlainMoveSeconds);
+}
+
+void MoveReporter::SendBiteEventToServer(rules::PinNumber playerbiteIndex, rules::PinId victim) {
+  events_.PinBite({.SelfUserId = own_user_,
+                   .OpponentUserId = UserAt(victim.seat),
+                   .myPlayerPinIndex = NumberInName(playerbiteIndex),
+                   .OpponentPinIndex = NumberInName(victim.pin),
+                   .IsOpponentPinBite = true,
+                   .OpponetData = SetPositionsOfPins(victim.seat)});
+}
+
+ModelSocialProfile::PinMoveDoneModel MoveReporter::SetPositionsOfPins(rules::Seat seat) const {
   return {.PinIndexes = ListPins(game_.Board().State().seats[seat]), .IsMove = true};
 }
 
 void MoveReporter::RaiseEventTurn(rules::Seat seat, bool IsRepeatMyTurn, double delay) {
-  ModelSocialProfile::PinMoveDoneModel report = PositionsOfPins(seat);
+  ModelSocialProfile::PinMoveDoneModel report = SetPositionsOfPins(seat);
   report.UserId = own_user_;
   report.Dice_Number = game_.Board().DiceNumber();
   report.IsMove = false;

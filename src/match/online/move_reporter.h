@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "board/match_runner.h"
 #include "match/game_controller.h"
 
@@ -20,14 +23,24 @@ class MoveReporter : public Scope, public MatchRunner {
   void MoveEnded(const rules::Move& move, const rules::Outcome& outcome) override;
   void CaptureShown(const rules::Move& move, const rules::Outcome& outcome) override;
 
+  // The referee says that a pin has come home.
+  void SetPinToWinConatiner(const ModelSocialProfile::PinMoveDoneModel& model);
+
  private:
   const std::string& UserAt(rules::Seat seat) const { return game_.gamePlayers[seat]->UserId; }
-  ModelSocialProfile::PinMoveDoneModel PositionsOfPins(rules::Seat seat) const;
+  ModelSocialProfile::PinMoveDoneModel SetPositionsOfPins(rules::Seat seat) const;
+  void CheckWinningStatus(rules::Seat seat);
+  void UpdateGameDataOnMasterServer();
+  // With no outcome when the roll left nothing to move.
+  void SendPositionOfPinsToServer(rules::Seat seat, const std::optional<rules::Outcome>& outcome);
   void RaiseEventTurn(rules::Seat seat, bool IsRepeatMyTurn, double delay);
+  void SendBiteEventToServer(rules::PinNumber playerbiteIndex, rules::PinId victim);
 
   GameController& game_;
   EventController& events_;
   const std::string own_user_;
+  // The own seat has been reported as finished.
+  bool PinWinStatus = false;
 };
 
 }  // namespace tavlora

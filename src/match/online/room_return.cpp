@@ -4,6 +4,7 @@
 #include "core/photon_manager.h"
 #include "core/preferences.h"
 #include "core/rpc_controller.h"
+#include "match/exit/exit_game_handeller.h"
 #include "match/online/event_controller.h"
 #include "platform/engine/scenes.h"
 #include "platform/net/room_client.h"
@@ -16,6 +17,7 @@ constexpr double kRejoinSeconds = 2;
 }  // namespace
 
 void RoomReturn::Awake() {
+  ButtonStopSearching.OnClick(*this, [] { ExitGameHandeller::instance->ExitGame(); });
   RPCController::RoomNameReceived.Connect(
       *this, [this](const auto& room) { room.RoomName.empty() ? Lobby() : Rejoin(room); });
 }

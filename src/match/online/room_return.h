@@ -2,6 +2,7 @@
 
 #include "core/records/rpc_data.h"
 #include "platform/engine/component.h"
+#include "platform/ui/widgets.h"
 
 namespace tavlora {
 
@@ -22,6 +23,7 @@ class RoomReturn : public Component {
   void RejoinLater();
   void Rejoinwithwait();
 
+  const ui::Button ButtonStopSearching = Find("ButtonStopSearching");
   ModelSocialProfile::PresentRoomName presentRoomNames;
   RoutineHandle next_attempt_;
 };

@@ -74,7 +74,7 @@ void TurnReplay::ForeGround_GetPlayerTurn(const TurnModel& turn, PlayerControlle
   Preferences::SetTurn(json::Write(turn));
   shown_ = Shown::Nothing;
   game_.SearchingPlayer.Hide();
-  game_.Turn().TurnAnimation.Hide();
+  ResetPlayer();
   game_.AssignPlayerTurn(player.seat());
   board_.EndTurn();
   board_.Pins().Container(player.seat()).OpponentPinBite = turn.IsOpponentPinBite;
@@ -112,11 +112,15 @@ void TurnReplay::PinMove(const PinSelectModel& data) {
 void TurnReplay::DestroyRoundCircleOfPins(const BackgroundUserId& absent) {
   const PlayerController* player = game_.GetPlayer(absent.UserId);
   if (!player) return;
-  if (IsOnTurn(absent.UserId)) EndTurn();
+  ManageTimerOnEndOfTimer_ThreeSeconds(*player);
   ReturnFromBackgroundData(*player, absent.BgCount);
 }
 
-void TurnReplay::EndTurn() {
+void TurnReplay::ManageTimerOnEndOfTimer_ThreeSeconds(const PlayerController& player) {
+  if (board_.SeatOnTurn() == player.seat()) ResetPlayer();
+}
+
+void TurnReplay::ResetPlayer() {
   board_.EndTurn();
   game_.Turn().StopTimer();
   game_.Turn().StopBlinking();

@@ -19,7 +19,8 @@ class TurnReplay {
   void PinMove(const ModelSocialProfile::PinSelectModel& data);
   // The turn was missed.
   void DestroyRoundCircleOfPins(const ModelSocialProfile::BackgroundUserId& absent);
-  void EndTurn();
+  // Nobody is shown to be on turn, and nothing can be tapped.
+  void ResetPlayer();
 
   // For a phone that has been away.
   void ResumeTurn(const ModelSocialProfile::BgCountModel& state);
@@ -31,6 +32,7 @@ class TurnReplay {
 
   void GetPlayerTurn(const TurnModel& turn, PlayerController& player);
   void ForeGround_GetPlayerTurn(const TurnModel& turn, PlayerController& player);
+  void ManageTimerOnEndOfTimer_ThreeSeconds(const PlayerController& player);
   bool IsOnTurn(std::string_view user) const;
   void ForgetDoubtfulSixes();
 

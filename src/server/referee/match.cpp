@@ -107,6 +107,15 @@ void Match::GoToBackground(Player& player, Time now) {
   if (++player.absences >= kAbsencesToBeOut) Eject(player, now);
 }
 
+// Only a turn's record says whether its seat has captured, so each such seat gets one with no die.
+void Match::TellCaptures(const Player& player, Time now) {
+  for (const Player& other : roster_.With(Standing::Seated)) {
+    if (!board_.seats[other.position].captured) continue;
+    const Turn past{.seat = other.position, .step = Step::Report, .deadline = now};
+    announcer_.Tell(player, Constants::FOREGROUND_COUNT, RunningTurn(board_, other, past, now));
+  }
+}
+
 void Match::Resynchronise(Player& player, Time now) {
   player.in_background = false;
   if (!IsDecided()) {

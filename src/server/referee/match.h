@@ -19,6 +19,8 @@ class Match {
   Time Deadline() const { return turn_.deadline; }
   void TimeOut(Time now);
 
+  // For a phone that has missed events; Resynchronise must follow.
+  void TellCaptures(const Player& player, Time now);
   // Brings a returning phone up to date.
   void Resynchronise(Player& player, Time now);
   void Eject(Player& player, Time now);

@@ -71,7 +71,10 @@ void Table::Hear(Player& sender, const net::EventView& event, Time now) {
 
 void Table::Welcome(Player& player, Time now) {
   if (!std::exchange(player.listening, true)) return;
-  if (match_) announcer_.TellStart(player);
+  if (match_) {
+    announcer_.TellStart(player);
+    match_->TellCaptures(player, now);
+  }
   Resynchronise(player, now);
 }
 

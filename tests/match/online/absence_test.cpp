@@ -20,13 +20,17 @@ class Absence : public ::testing::Test {
   }
   void GiveUp(Phone& phone) {
     phone.Back();
+    ConfirmExit(phone);
+  }
+  void ConfirmExit(Phone& phone) {
     world.Wait(0.5);
     phone.Tap("Button_Yes");
     AwaitScene(world, phone, "Menu");
   }
   std::int64_t Gain(Phone& phone) { return world.server().GoldOf(UserOf(phone)) - 2500; }
 
-  World world;
+  // These dice make a short quick game.
+  World world{{.seed = 81}};
   Phones phones;
 };
 
@@ -64,6 +68,21 @@ TEST_F(Absence, ADropBeforeThePickKeepsTheNumber) {
   AwaitReturn(mover);
   PlayTurn(world, phones);
   EXPECT_THAT(phones[1]->Board().seats[2].pins, ElementsAre(1, -1, -1, -1));
+}
+
+TEST_F(Absence, ACaptureMissedWhileAwayOpensTheHomeColumnOnThatPhoneToo) {
+  Start(3, "Quick");
+  Phone& away = *phones[1];
+  // Red reaches its 16th cell, and yellow takes it there with a 2 from its start.
+  world.server().Dice({6, 6, 5, 1, 1, 4, 6, 2, 1});
+  for (int roll = 0; roll < 6; ++roll) PlayTurn(world, phones, "Quick");
+  away.Network(false);
+  for (int roll = 0; roll < 2; ++roll) PlayTurn(world, {phones[2]}, "Quick");
+  phones[2]->Tap("Dice");
+  world.Wait(3);
+  away.Network(true);
+  AwaitReturn(away);
+  EXPECT_TRUE(away.Board().seats[3].captured);
 }
 
 TEST_F(Absence, EachTripToTheBackgroundIsARedBallAndTheSixthEndsTheMatch) {
@@ -134,8 +153,8 @@ TEST_F(Absence, WhoFindsNoOpponentIsToldAndLeavesAtNoCost) {
   world.Wait(62);
   phone.Tap("ResponsePopup/ok");
   world.Wait(1);
-  ASSERT_TRUE(phone.Sees("SearchingPlayer"));
-  GiveUp(phone);
+  phone.Tap("ButtonStopSearching");
+  ConfirmExit(phone);
   EXPECT_EQ(Gain(phone), 0);
   EXPECT_EQ(world.server().RoomCount(), 0);
 }

@@ -13,13 +13,15 @@ struct Table {
   TableKind kind;
   int players;
   std::string variant;
+  // Any seed would do; these make short matches.
+  std::uint32_t seed;
 };
 
 class WholeMatch : public ::testing::TestWithParam<Table> {};
 
 TEST_P(WholeMatch, IsPlayedByTapsToItsResultAndTheGoldAddsUp) {
-  const auto& [name, kind, players, variant] = GetParam();
-  World world;
+  const auto& [name, kind, players, variant, seed] = GetParam();
+  World world({.seed = seed});
   const Phones phones = LogInGuests(world, players);
   SitDown(world, phones, kind, variant);
   for (Phone* phone : phones) {
@@ -50,10 +52,10 @@ TEST_P(WholeMatch, IsPlayedByTapsToItsResultAndTheGoldAddsUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refereed, WholeMatch,
-                         ::testing::Values(Table{"OneOnOne", TableKind::OneOnOne, 2, "Classic"},
-                                           Table{"Four", TableKind::FourPlayers, 4, "Quick"},
-                                           Table{"Private", TableKind::Private, 3, "Master"},
-                                           Table{"Team", TableKind::Team, 4, "Quick"}),
+                         ::testing::Values(Table{"OneOnOne", TableKind::OneOnOne, 2, "Classic", 41},
+                                           Table{"Four", TableKind::FourPlayers, 4, "Quick", 12},
+                                           Table{"Private", TableKind::Private, 3, "Master", 198},
+                                           Table{"Team", TableKind::Team, 4, "Quick", 12}),
                          [](const auto& table) { return table.param.name; });
 
 }  // namespace
