@@ -74,8 +74,8 @@ TEST_F(Absence, ACaptureMissedWhileAwayOpensTheHomeColumnOnThatPhoneToo) {
   Start(3, "Quick");
   Phone& away = *phones[1];
   // Red reaches its 16th cell, and yellow takes it there with a 2 from its start.
-  world.server().Dice({6, 6, 5, 1, 1, 4, 6, 2, 1});
-  for (int roll = 0; roll < 6; ++roll) PlayTurn(world, phones, "Quick");
+  world.server().Dice({6, 5, 1, 1, 5, 1, 1, 5, 6, 2, 1});
+  for (int roll = 0; roll < 8; ++roll) PlayTurn(world, phones, "Quick");
   away.Network(false);
   for (int roll = 0; roll < 2; ++roll) PlayTurn(world, {phones[2]}, "Quick");
   phones[2]->Tap("Dice");
