@@ -8,7 +8,7 @@ Popup {
     spacing: 12
     visible: false
 
-    Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 156; height: 104; picture: "podium" }
+    Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 104; height: 104; picture: "trophy" }
     Label {
         objectName: "HeadingLeagueTimer"
         width: parent.width
