@@ -1,5 +1,6 @@
 #include "frontend/tables/push_notification_data_fields.h"
 
+#include "core/game_sound_manger.h"
 #include "core/picture_loader.h"
 #include "platform/engine/scenes.h"
 
@@ -8,6 +9,7 @@ namespace tavlora {
 void PushNotificationDataFields::Show(const Challenge& challenge) {
   const Object card = Scenes::Canvas().Instantiate("menu/Pushnotification_Popup");
   card.Add<PushNotificationDataFields>(challenge);
+  GameSoundManger::instance->Notice.Play();
 }
 
 PushNotificationDataFields::PushNotificationDataFields(Object card, const Challenge& challenge)
