@@ -2,6 +2,7 @@
 
 #include "drive/arguments.h"
 #include "match/game_controller.h"
+#include "platform/net/room_client.h"
 #include "rules/standing.h"
 
 namespace tavlora::drive {
@@ -30,6 +31,7 @@ BoardAnswer ReadBoard() {
   for (const auto& player : GameController::instance->gamePlayers) {
     answer.seats[player->seat()] = ReadSeat(board, *player);
   }
+  answer.master = net::RoomClient::Instance().IsMasterClient();
   return answer;
 }
 

@@ -27,8 +27,10 @@ struct BoardAnswer {
   // No roll, move or walk back is on screen.
   bool atRest = false;
   std::array<SeatAnswer, 4> seats;
+  // This phone is its room's master client.
+  bool master = false;
 };
-BOOST_DESCRIBE_STRUCT(BoardAnswer, (), (turn, die, canRoll, atRest, seats))
+BOOST_DESCRIBE_STRUCT(BoardAnswer, (), (turn, die, canRoll, atRest, seats, master))
 
 // Of the loaded game scene; a Refusal in any other.
 BoardAnswer ReadBoard();

@@ -105,8 +105,7 @@ void PlayToResult(World& world, const Phones& phones, const std::string& variant
   }
 }
 
-std::string DescribeBoard(Phone& phone) {
-  const drive::BoardAnswer board = phone.Board();
+std::string DescribeBoard(const drive::BoardAnswer& board) {
   std::set<std::string> seats;
   for (rules::Seat index = 0; index < rules::kSeats; ++index) {
     const drive::SeatAnswer& seat = board.seats[index];
@@ -122,7 +121,7 @@ std::string DescribeBoard(Phone& phone) {
 std::optional<std::string> Disagreement(const Phones& phones) {
   std::set<std::string> boards;
   for (Phone* phone : phones) {
-    if (IsPlaying(*phone)) boards.insert(DescribeBoard(*phone));
+    if (IsPlaying(*phone)) boards.insert(DescribeBoard(phone->Board()));
   }
   if (boards.size() <= 1) return std::nullopt;
   return *boards.begin() + "\n" + *boards.rbegin();

@@ -26,7 +26,7 @@ void PlayTurn(World& world, const Phones& phones, const std::string& variant = "
 void PlayToResult(World& world, const Phones& phones, const std::string& variant = "Classic");
 
 // Each player's colour and pins and whose turn it is, in the same words on every phone.
-std::string DescribeBoard(Phone& phone);
+std::string DescribeBoard(const drive::BoardAnswer& board);
 // How the boards of the playing phones differ, if they do.
 std::optional<std::string> Disagreement(const Phones& phones);
 

@@ -64,6 +64,11 @@ void TestServer::Beat() {
   Poll();
 }
 
+server::TrafficHandler& TestServer::Intercept(server::TrafficHandler& between) {
+  server_->port().Serve(between);
+  return server_->service();
+}
+
 void TestServer::WriteConfig(const std::string& json) { std::ofstream(ConfigFile()) << json; }
 
 void TestServer::Dice(const std::vector<int>& numbers) {

@@ -14,6 +14,7 @@
 namespace tavlora::server {
 class EventLoop;
 class Server;
+class TrafficHandler;
 }  // namespace tavlora::server
 
 namespace tavlora::testing {
@@ -51,6 +52,9 @@ class TestServer {
   void Advance(double seconds);
   // One second as the sockets count it, for their time limits and rates.
   void Beat();
+
+  // Until the next Stop the sockets speak to `between`, which passes on to the service returned.
+  server::TrafficHandler& Intercept(server::TrafficHandler& between);
 
   void WriteConfig(const std::string& json);
   // The next numbers that are drawn, at whichever table.

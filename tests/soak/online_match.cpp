@@ -1,0 +1,135 @@
+#include <algorithm>
+#include <set>
+
+#include "soak/faults.h"
+#include "soak/gold_check.h"
+#include "soak/matches.h"
+
+namespace tavlora::soak {
+namespace {
+
+using namespace testing;
+using Stage = Player::Stage;
+
+constexpr double kLongestMatchSeconds = 6 * 3600;
+// Longer than a seat or a result is kept.
+constexpr double kLongestRoomLife = 400;
+
+class OnlineMatch {
+ public:
+  OnlineMatch(const Plan& plan, Tally& tally) : plan_(plan), tally_(tally) {}
+
+  void Play() {
+    Gather();
+    try {
+      while (IsOn()) Step();
+      GoHome();
+      CheckGold(plan_, world_.server(), players_, faults_.MayHaveEndedTheMatch(), tally_);
+    } catch (const PhoneFailure& failure) {
+      throw PhoneFailure(failure.what() + Circumstances());
+    }
+  }
+
+ private:
+  void Gather() {
+    const Phones phones = LogInGuests(world_, plan_.players);
+    for (Phone* phone : phones) players_.emplace_back(*phone, players_.size());
+    if (plan_.faults && chance_.OneIn(5)) DropWhileWaiting(*phones.front());
+    SitDown(world_, phones, plan_.table, plan_.variant);
+  }
+
+  void DropWhileWaiting(Phone& phone) {
+    ++tally_.faults;
+    JoinRandomTable(world_, phone, plan_.players == 2 ? 2 : 4, plan_.variant);
+    world_.Wait(chance_.Between(0, 2));
+    phone.Network(false);
+    world_.Wait(chance_.Between(0, 2));
+    phone.Network(true);
+    AwaitScene(world_, phone, "Menu");
+    world_.Wait(1);
+  }
+
+  bool IsOn() const {
+    if (now_ > kLongestMatchSeconds) throw PhoneFailure("the match does not end");
+    return faults_.AnyUnderWay() || std::ranges::count(players_, Stage::kPlaying, &Player::stage);
+  }
+
+  void Step() {
+    const double seconds = chance_.Between(0.05, 1);
+    now_ += seconds;
+    world_.server().Advance(seconds);
+    for (Player& player : players_) {
+      if (!player.frozen) player.phone.WaitIfRunning(seconds);
+    }
+    faults_.EndDue(now_);
+    for (Player& player : players_) player.Look(now_);
+    const bool agreed = CompareBoards();
+    for (Player& player : players_) TapIfDue(player, agreed);
+    faults_.MaybeStrike(now_, seconds);
+  }
+
+  // They differ while a move is on its way, but must meet again ahead of the next roll.
+  bool CompareBoards() {
+    std::set<std::string> boards;
+    for (const Player& player : players_) {
+      if (player.IsPresent(now_)) boards.insert(DescribeBoard(player.board));
+    }
+    disagreement_.Watch(boards.size() > 1, now_);
+    standstill_.Watch(!boards.empty() && boards == last_boards_, now_);
+    last_boards_ = std::move(boards);
+    return last_boards_.size() <= 1;
+  }
+
+  void TapIfDue(Player& player, bool agreed) {
+    const bool may_roll = player.board.canRoll && (agreed || !player.IsPresent(now_));
+    if (player.CanTap() && (may_roll || player.MayPick())) {
+      testing::TapIfDue(player.phone, plan_.variant);
+    }
+  }
+
+  void GoHome() {
+    world_.SetStep(1);
+    world_.Wait(2);
+    for (Player& player : players_) {
+      if (player.stage != Stage::kGone) LeaveResult(player.phone);
+      if (player.phone.Scene() != "Menu") LogInAsGuest(world_, player.phone);
+      Await(world_, player.name + " to lose its loader",
+            [&] { return !player.phone.Sees("LoaderPanel"); });
+    }
+    Await(
+        world_, "the room to end", [&] { return world_.server().RoomCount() == 0; },
+        kLongestRoomLife);
+  }
+
+  void LeaveResult(Phone& phone) {
+    Await(world_, "the way from the result to the menu", [&] {
+      if (phone.Scene() == "Menu") return true;
+      phone.Tap(phone.Sees("ResponsePopup") ? "ResponsePopup/ok" : "Button_Lobby");
+      return false;
+    });
+  }
+
+  std::string Circumstances() {
+    std::string text = ", at " + std::to_string(now_) + " s";
+    for (const std::string& fault : faults_.story()) text += "\n  " + fault;
+    for (Player& player : players_) text += "\n  " + player.Describe();
+    return text;
+  }
+
+  const Plan& plan_;
+  Tally& tally_;
+  Chance chance_{plan_.seed};
+  World world_{{.referee = plan_.kind == Kind::kRefereed, .seed = plan_.seed * 8}};
+  std::deque<Player> players_;
+  Faults faults_{plan_, world_.server(), players_, tally_};
+  double now_ = 0;
+  std::set<std::string> last_boards_;
+  Patience disagreement_{12, "the boards disagree"};
+  Patience standstill_{70, "the table stands still"};
+};
+
+}  // namespace
+
+void PlayOnlineMatch(const Plan& plan, Tally& tally) { OnlineMatch(plan, tally).Play(); }
+
+}  // namespace tavlora::soak

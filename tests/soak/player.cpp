@@ -1,0 +1,73 @@
+#include "soak/player.h"
+
+#include <algorithm>
+
+#include "core/constants.h"
+
+namespace tavlora::soak {
+namespace {
+
+constexpr double kSurveySeconds = 3;
+
+}  // namespace
+
+void Patience::Watch(bool is_so, double now) {
+  if (!is_so) return since_.reset();
+  if (!since_) since_ = now;
+  if (now - *since_ > seconds_) throw testing::PhoneFailure(complaint_);
+}
+
+Player::Player(testing::Phone& phone, int number)
+    : phone(phone), name("phone " + std::to_string(number)), user(testing::UserOf(phone)) {}
+
+void Player::Look(double now) {
+  if (stage == Stage::kPlaying && phone.Scene() != Constants::Scene_GamePlayScene) {
+    stage = Stage::kGone;
+  }
+  if (stage != Stage::kPlaying) return;
+  board = phone.Board();
+  // A whole screen costs far more to read than a board.
+  if (now >= next_survey_ || covered_ || !IsPresent(now)) {
+    next_survey_ = now + kSurveySeconds;
+    Survey();
+  }
+  loader_.Watch(covered_ && !troubled, now);
+  turn_.Watch(IsPresent(now) && IsOnTurn() && !board.canRoll && !MayPick() && board.atRest, now);
+}
+
+void Player::Survey() {
+  const drive::ScreenAnswer screen = phone.Screen();
+  const auto shows = [&](const char* object) {
+    return std::ranges::count(screen.objects, object, &drive::SeenObject::name) > 0;
+  };
+  covered_ = shows("LoaderPanel") || shows("InternetConnectionLosePopup");
+  if (covered_ || frozen) return;
+  if (shows("ResponsePopup")) {
+    phone.Tap("ResponsePopup/ok");
+  } else if (shows("WinPopup") || shows("LosePopup")) {
+    stage = shows("WinPopup") ? Stage::kWon : Stage::kLost;
+  }
+}
+
+void Player::Recover(double now, double seconds) {
+  troubled = frozen = false;
+  recovered_at_ = std::max(recovered_at_, now + seconds);
+}
+
+bool Player::MayPick() const {
+  return IsOnTurn() && std::ranges::count(board.seats[board.turn].marked, true) > 0;
+}
+
+std::string Player::Describe() {
+  std::string text = name + " (user " + user + (troubled ? ", in a fault" : "") + "): ";
+  if (!phone.IsRunning()) return text + "not running";
+  text += phone.Scene();
+  for (const char* cover :
+       {"LoaderPanel", "InternetConnectionLosePopup", "WinPopup", "LosePopup"}) {
+    if (phone.Sees(cover)) text += std::string(", ") + cover;
+  }
+  return phone.Scene() == Constants::Scene_GamePlayScene ? text + " " + json::Write(phone.Board())
+                                                         : text;
+}
+
+}  // namespace tavlora::soak
