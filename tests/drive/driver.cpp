@@ -19,6 +19,8 @@ namespace {
 
 constexpr char kNothing[] = "{}";
 constexpr int kLongestWait = 7 * 24 * 3600;
+// Polling the sockets costs more than a frame does.
+constexpr int kFramesPerPoll = 30;
 constexpr std::size_t kDeviceUsesKept = 500;
 
 Object Visible(std::string_view path) {
@@ -88,6 +90,10 @@ std::string Driver::Dispatch(std::string_view line) {
 
 void Driver::Frame() {
   engine().ServeEvents();
+  BareFrame();
+}
+
+void Driver::BareFrame() {
   engine().Frame(kFrameSeconds);
   AwaitAnswers(engine());
 }
@@ -95,7 +101,9 @@ void Driver::Frame() {
 std::string Driver::Wait(std::string_view arguments) {
   const double seconds = NumberBetween<double>(arguments, 0, kLongestWait);
   const auto frames = static_cast<long>(std::ceil(seconds / kFrameSeconds - 1e-6));
-  for (long frame = 0; frame < frames && !Engine::IsQuitting(); ++frame) Frame();
+  for (long frame = 0; frame < frames && !Engine::IsQuitting(); ++frame) {
+    frame % kFramesPerPoll == kFramesPerPoll - 1 ? Frame() : BareFrame();
+  }
   return kNothing;
 }
 

@@ -21,6 +21,7 @@ class Driver {
   Engine& engine() { return game_.engine(); }
 
  private:
+  void BareFrame();
   // Each takes the rest of the line, gives a JSON object and throws a Refusal.
   std::string Wait(std::string_view arguments);
   std::string Tap(std::string_view arguments);

@@ -55,7 +55,9 @@ class OnlineMatch {
   }
 
   void Step() {
-    const double seconds = chance_.Between(0.05, 1);
+    // Long enough for most rolls and moves, which is quick; now and then it ends inside one.
+    const double seconds =
+        chance_.OneIn(6) ? chance_.Between(0.02, 0.5) : chance_.Between(0.7, 1.5);
     now_ += seconds;
     world_.server().Advance(seconds);
     for (Player& player : players_) {
@@ -81,10 +83,9 @@ class OnlineMatch {
   }
 
   void TapIfDue(Player& player, bool agreed) {
-    const bool may_roll = player.board.canRoll && (agreed || !player.IsPresent(now_));
-    if (player.CanTap() && (may_roll || player.MayPick())) {
-      testing::TapIfDue(player.phone, plan_.variant);
-    }
+    if (!player.CanTap() || (player.board.canRoll && !agreed && player.IsPresent(now_))) return;
+    if (const auto due = DueTarget(player.board, player.user, plan_.variant))
+      player.phone.Tap(*due);
   }
 
   void GoHome() {

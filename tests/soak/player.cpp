@@ -21,27 +21,31 @@ Player::Player(testing::Phone& phone, int number)
     : phone(phone), name("phone " + std::to_string(number)), user(testing::UserOf(phone)) {}
 
 void Player::Look(double now) {
-  if (stage == Stage::kPlaying && phone.Scene() != Constants::Scene_GamePlayScene) {
-    stage = Stage::kGone;
-  }
-  if (stage != Stage::kPlaying) return;
-  board = phone.Board();
-  // A whole screen costs far more to read than a board.
-  if (now >= next_survey_ || covered_ || !IsPresent(now)) {
-    next_survey_ = now + kSurveySeconds;
-    Survey();
-  }
+  if (stage != Stage::kPlaying || frozen || !ReadBoard(now)) return;
+  // A whole screen costs far more to read than a board, and what covers a board soon stops it.
+  if (now >= next_survey_ || covered_ || !IsPresent(now)) Survey(now);
   loader_.Watch(covered_ && !troubled, now);
   turn_.Watch(IsPresent(now) && IsOnTurn() && !board.canRoll && !MayPick() && board.atRest, now);
 }
 
-void Player::Survey() {
+bool Player::ReadBoard(double now) try {
+  const auto before = std::exchange(board, phone.Board());
+  if (json::Write(before) != json::Write(board)) next_survey_ = now + kSurveySeconds;
+  return true;
+} catch (const testing::PhoneFailure&) {
+  if (phone.Scene() == Constants::Scene_GamePlayScene) throw;
+  stage = Stage::kGone;
+  return false;
+}
+
+void Player::Survey(double now) {
+  next_survey_ = now + kSurveySeconds;
   const drive::ScreenAnswer screen = phone.Screen();
   const auto shows = [&](const char* object) {
     return std::ranges::count(screen.objects, object, &drive::SeenObject::name) > 0;
   };
   covered_ = shows("LoaderPanel") || shows("InternetConnectionLosePopup");
-  if (covered_ || frozen) return;
+  if (covered_) return;
   if (shows("ResponsePopup")) {
     phone.Tap("ResponsePopup/ok");
   } else if (shows("WinPopup") || shows("LosePopup")) {

@@ -50,7 +50,9 @@ class Player {
   bool frozen = false;
 
  private:
-  void Survey();
+  // False when the phone has left the game scene.
+  bool ReadBoard(double now);
+  void Survey(double now);
 
   bool covered_ = false;
   double recovered_at_ = 0;

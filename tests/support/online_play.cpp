@@ -69,15 +69,21 @@ bool IsPlaying(Phone& phone) {
          !phone.Sees("InternetConnectionLosePopup");
 }
 
+std::optional<std::string> DueTarget(const drive::BoardAnswer& board, const std::string& user,
+                                     const std::string& variant) {
+  if (board.canRoll) return "Dice";
+  if (board.turn < 0 || board.seats[board.turn].user != user) return std::nullopt;
+  const auto pin = BestMarkedPin(board, variant);
+  if (!pin) return std::nullopt;
+  return "GameObject_PinContainer_" + std::to_string(board.turn) + "/Pin_" +
+         std::to_string(*pin + 1);
+}
+
 bool TapIfDue(Phone& phone, const std::string& variant) {
-  if (!ShowsBoard(phone)) return false;
-  const drive::BoardAnswer board = phone.Board();
-  if (board.canRoll) return phone.Tap("Dice"), true;
-  const auto pin = board.turn >= 0 ? BestMarkedPin(board, variant) : std::nullopt;
-  if (!pin || board.seats[board.turn].user != UserOf(phone)) return false;
-  phone.Tap("GameObject_PinContainer_" + std::to_string(board.turn) + "/Pin_" +
-            std::to_string(*pin + 1));
-  return true;
+  const auto target =
+      ShowsBoard(phone) ? DueTarget(phone.Board(), UserOf(phone), variant) : std::nullopt;
+  if (target) phone.Tap(*target);
+  return target.has_value();
 }
 
 Phone& AwaitRoller(World& world, const Phones& phones) {

@@ -16,6 +16,9 @@ bool ShowsResult(Phone& phone);
 // Taps the die or a marked pin, if it is this phone's turn to. It captures when it can, and
 // otherwise runs with its foremost pin.
 bool TapIfDue(Phone& phone, const std::string& variant);
+// What that would tap.
+std::optional<std::string> DueTarget(const drive::BoardAnswer& board, const std::string& user,
+                                     const std::string& variant);
 
 // Waits until one of the phones may roll, and gives that one.
 Phone& AwaitRoller(World& world, const Phones& phones);
