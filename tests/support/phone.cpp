@@ -4,9 +4,18 @@ namespace tavlora::testing {
 
 using namespace std::chrono_literals;
 
+namespace {
+
+bool OnlyLooks(std::string_view command) {
+  return command == "board" || command.starts_with("look") || command.starts_with("stored ");
+}
+
+}  // namespace
+
 Phone::Phone(Setup setup) : setup_(std::move(setup)) { Start(); }
 
 void Phone::Start() {
+  sights_.clear();
   process_.emplace(std::vector<std::string>{ProgramPath("tavlora-drive"), "--server", setup_.server,
                                             "--data", Folder(), "--seed",
                                             std::to_string(setup_.seed)});
@@ -27,8 +36,18 @@ void Phone::Restart() {
 
 bool Phone::IsRunning() { return Exchange("look").has_value(); }
 
+// Nothing changes between two frames, and a word with another process costs more than many frames.
 std::optional<std::string> Phone::Exchange(const std::string& command) {
   if (!process_) return std::nullopt;
+  if (!OnlyLooks(command)) {
+    sights_.clear();
+    return Converse(command);
+  }
+  std::optional<std::string>& sight = sights_[command];
+  return sight ? sight : sight = Converse(command);
+}
+
+std::optional<std::string> Phone::Converse(const std::string& command) {
   process_->WriteLine(command);
   while (!process_->OutputEnded()) {
     if (setup_.while_waiting) setup_.while_waiting(process_->descriptor());

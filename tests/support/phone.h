@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -75,10 +76,12 @@ class Phone {
 
  private:
   std::optional<std::string> Exchange(const std::string& command);
+  std::optional<std::string> Converse(const std::string& command);
 
   Setup setup_;
   TempFolder folder_;
   std::optional<ChildProcess> process_;
+  std::map<std::string, std::optional<std::string>> sights_;
 };
 
 }  // namespace tavlora::testing

@@ -13,7 +13,7 @@ namespace tavlora::server {
 // What a game adds to the room service. Each part is optional.
 struct House {
   std::function<bool(const std::string& lobby, const net::RoomOptions&)> allows;
-  // What it makes runs the room; null refuses the room.
+  // For a new room, which has its name and properties but no player yet. Null refuses the room.
   std::function<std::unique_ptr<RoomPlugin>(Room& room, Time now)> make_plugin;
   std::function<void(const Room&)> room_ended;
 };

@@ -2,11 +2,7 @@
 
 // The seam between a room, which knows no game, and the plugin that runs one in it.
 
-#include <functional>
-#include <memory>
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "platform/net/frames/event.h"
 #include "platform/net/frames/room_info.h"
@@ -53,9 +49,5 @@ class RoomPlugin {
   virtual void EventReceived(const net::EventView& event, Time now) = 0;
   virtual void AlarmRang(Time now) = 0;
 };
-
-// Makes the plugin of a new room, which has its name and properties but no player yet. Null
-// refuses the room.
-using PluginFactory = std::function<std::unique_ptr<RoomPlugin>(PluginHost& room, Time now)>;
 
 }  // namespace tavlora::server
