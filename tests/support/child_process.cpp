@@ -11,6 +11,22 @@
 #include <utility>
 
 namespace tavlora::testing {
+namespace {
+
+// Returns only when the child has let go of this process's sockets, or a server here could not
+// listen on its port again.
+pid_t Spawn(const std::vector<char*>& arguments, int channel) {
+  const pid_t child = vfork();
+  if (child != 0) return child;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  dup2(channel, STDIN_FILENO);
+  dup2(channel, STDOUT_FILENO);
+  closefrom(STDERR_FILENO + 1);
+  execvp(arguments.front(), arguments.data());
+  _exit(127);
+}
+
+}  // namespace
 
 std::filesystem::path ProgramPath(std::string_view name) {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
@@ -22,17 +38,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command) {
   arguments.push_back(nullptr);
 
   int ends[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (pid_ = fork()) < 0) {
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 ||
+      (pid_ = Spawn(arguments, ends[1])) < 0) {
     throw std::runtime_error("cannot start " + command.front());
-  }
-  if (pid_ == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    dup2(ends[1], STDIN_FILENO);
-    dup2(ends[1], STDOUT_FILENO);
-    // The sockets of a server in the parent must close when it closes them.
-    closefrom(STDERR_FILENO + 1);
-    execvp(arguments.front(), arguments.data());
-    _exit(127);
   }
   close(ends[1]);
   channel_ = ends[0];
