@@ -1,5 +1,7 @@
 #include "board/board_pins.h"
 
+#include "rules/standing.h"
+
 namespace tavlora {
 
 BoardPins::BoardPins(const Object& board) {
@@ -7,7 +9,8 @@ BoardPins::BoardPins(const Object& board) {
   const auto holders = board.FindEach<Object, rules::kSeats>("GameObject_PinContainer");
   const auto yards = board.FindEach<Object, rules::kSeats>("Quarter");
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
-    containers_[seat] = &holders[seat].Add<PinContainerHandller>(seat, cells, yards[seat]);
+    GameObject_PinContainer[seat] =
+        &holders[seat].Add<PinContainerHandller>(seat, cells, yards[seat]);
     all_.insert(all_.end(), Container(seat).Pins.begin(), Container(seat).Pins.end());
   }
 }
@@ -18,6 +21,10 @@ rules::Board BoardPins::State() const {
     board.seats[seat] = Container(seat).State();
   }
   return board;
+}
+
+bool BoardPins::IsContaineralreadyWins(rules::Seat seat) const {
+  return rules::HasFinished(State(), seat);
 }
 
 void BoardPins::SetState(const rules::Board& board) {

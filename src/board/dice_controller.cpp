@@ -2,6 +2,8 @@
 
 #include "core/game_sound_manger.h"
 #include "platform/engine/input.h"
+#include "platform/engine/random.h"
+#include "rules/roll.h"
 
 namespace tavlora {
 namespace {
@@ -18,51 +20,104 @@ constexpr std::array<Vec3, 6> kFaces{
 
 }  // namespace
 
+DiceController::DiceController(Object object, rules::Seat seat, const BoardPins& pins,
+                               PinMovement& mover, const Ref<MatchRunner>& runner)
+    : Component(std::move(object)),
+      PlayerOnTurn(seat),
+      container_(pins.Container(seat)),
+      mover_(mover),
+      runner_(runner) {}
+
 void DiceController::Offer() {
-  Dice.SetScale(1);
+  if (instance && instance.get() != this) {
+    DiceNumber = instance->DiceNumber;
+    instance->HideDice();
+  }
+  instance = this;
+  ValidToRoll = true;
   Dice.SetEulerAngles(kWaitingPose);
-  Dice.SetCollider(true);
+  DisableEnablePlayerPinsOrDice(true);
   object().Show();
 }
 
 void DiceController::HideDice() {
-  DisableAnimationOnSix();
-  Dice.SetCollider(false);
+  DisableEnablePlayerPinsOrDice(false);
   object().Hide();
 }
 
-Routine DiceController::RollDice(int dicenumber) {
-  DiceNumber = dicenumber;
+void DiceController::Update() {
+  if (Input::RayCast() != Dice) return;
+  OnTapped();
+  if (ValidToRoll && runner_->AcceptsTapsFor(PlayerOnTurn)) CheckToRollDice();
+}
+
+void DiceController::CheckToRollDice() {
+  if (std::exchange(ValidToRoll, false)) runner_->RollRequested(PlayerOnTurn);
+}
+
+int DiceController::GetDiceNumber() const {
+  rules::SeatState seat = container_.State();
+  const int number = rules::ApplyForcedSix(seat, Random::Die());
+  container_.GetPlayerTurnCount = seat.misses;
+  return number;
+}
+
+void DiceController::RollAndSetDice(int number) {
+  DiceNumber = number;
+  roll_ = Run(RollDice());
+}
+
+void DiceController::StopRolling() {
+  if (IsRolling()) SetDiceNumber(DiceNumber);
+  roll_.Stop();
+}
+
+Routine DiceController::RollDice() {
   GameSoundManger::instance->DiceRoll.Play();
+  co_await DiceRollAnimation();
+  // The runner may answer at once, and must find the die at rest.
+  roll_ = {};
+  SetDiceNumber(DiceNumber);
+  CheckDiceNumberConditions();
+}
+
+Routine DiceController::DiceRollAnimation() const {
   const double started = Clock::RealNow();
   for (double share = 0; share < 1; share = (Clock::RealNow() - started) / kRollSeconds) {
     Dice.SetScale(Dice.Scale() + (share < 0.5 ? kSwellPerStep : -kSwellPerStep));
-    Dice.SetEulerAngles(kFaces.at(dicenumber - 1) - kTumble * (1 - share));
+    Dice.SetEulerAngles(kFaces.at(DiceNumber - 1) - kTumble * (1 - share));
     co_await Seconds(kRollStepSeconds);
   }
-  SetDiceNumber(dicenumber);
 }
 
 void DiceController::SetDiceNumber(int number) {
   DiceNumber = number;
-  Dice.SetCollider(false);
+  DisableEnablePlayerPinsOrDice(false);
   Dice.SetScale(1);
   Dice.SetEulerAngles(kFaces.at(number - 1));
 }
 
+void DiceController::CheckDiceNumberConditions() {
+  if (DiceNumber == rules::kSix) GameSoundManger::instance->Got6OnDice.Play();
+  rules::SeatState seat = container_.State();
+  const bool Allow = rules::CountRoll(seat, DiceNumber);
+  container_.GetPlayerSixCount = seat.sixes;
+  const int NumberOfMovablePins = Allow ? mover_.FindMovablePins(PlayerOnTurn, DiceNumber) : 0;
+  const bool EmptyMovablePins = NumberOfMovablePins == 0;
+  if (!EmptyMovablePins) ParticleDiceAnimation();
+  runner_->RollShown(PlayerOnTurn, DiceNumber, EmptyMovablePins);
+  mover_.SelectLoneMarkedPin();
+}
+
 void DiceController::ParticleDiceAnimation() {
-  DisableAnimationOnSix();
+  if (DiceNumber != rules::kSix) return;
   ParticlesOnSix.Show();
-  particles_ = After(kParticleSeconds, [this] { ParticlesOnSix.Hide(); });
+  particles_ = After(kParticleSeconds, [this] { DisableAnimationOnSix(); });
 }
 
 void DiceController::DisableAnimationOnSix() {
   particles_.Stop();
   ParticlesOnSix.Hide();
-}
-
-void DiceController::Update() {
-  if (Input::RayCast() == Dice) OnTapped();
 }
 
 }  // namespace tavlora

@@ -27,10 +27,8 @@ class GameBoard : public Component {
   // These put a seat's pins in their yard or take them off, and leave the others as they are.
   void AddSeat(rules::Seat seat);
   void RemoveSeat(rules::Seat seat);
-  // Gives the seat's quarter, pins and die the colour of that name.
-  void SetSeatMaterial(rules::Seat seat, const std::string& colour) const;
   // No roll, move or walk back is on screen.
-  bool AtRest() const { return !roll_.IsRunning() && !mover_.IsMoving(); }
+  bool AtRest() const { return !(Current() && Current()->IsRolling()) && !mover_.IsMoving(); }
 
   // Hands the seat its die.
   void BeginTurn(rules::Seat seat);
@@ -39,7 +37,7 @@ class GameBoard : public Component {
   // Acts as a tap on the die does, whoever asks.
   void CheckToRollDice();
   // A number for the seat on turn, with the forced six, where this phone is the one to draw it.
-  int GetDiceNumber();
+  int GetDiceNumber() { return DiceController::instance->GetDiceNumber(); }
   // Tumbles the die and applies the rules after a roll. False, and nothing happens, without a seat
   // on turn, for a number that no die has, or while a roll is on screen.
   bool ShowRoll(int die);
@@ -50,35 +48,29 @@ class GameBoard : public Component {
   // Moves a pin of the seat on turn. False, and nothing happens, unless it is marked.
   bool PlayMove(rules::PinNumber pin);
 
-  std::optional<rules::Seat> SeatOnTurn() const { return turn_; }
+  std::optional<rules::Seat> SeatOnTurn() const;
   // Of the last roll; 0 ahead of the first.
-  int DiceNumber() const { return die_; }
-  bool ValidToRoll() const { return valid_to_roll_; }
+  int DiceNumber() const { return Current() ? Current()->DiceNumber : 0; }
+  bool ValidToRoll() const { return Current() && Current()->ValidToRoll; }
   // A tap on the die would start a roll.
-  bool CanRollByTap() const { return valid_to_roll_ && runner_->AcceptsTapsFor(*turn_); }
+  bool CanRollByTap() const { return ValidToRoll() && runner_->AcceptsTapsFor(*SeatOnTurn()); }
   bool IsMarked(rules::PinId id) const;
 
   const BoardPins& Pins() const { return pins_; }
   const Object& Quarter(rules::Seat seat) const { return quarters_.at(seat); }
-  DiceController& Die(rules::Seat seat) const { return *dice_.at(seat); }
+  DiceController& Die(rules::Seat seat) const { return *GameObject_Dice.at(seat); }
 
   // The die was tapped, whether that started a roll or not.
   Signal<> DieTapped;
 
  private:
-  Routine Roll();
-  void StopRoll();
-  void CheckDiceNumberConditions();
+  static DiceController* Current() { return DiceController::instance.get(); }
 
   Ref<MatchRunner> runner_;
   const std::array<Object, rules::kSeats> quarters_ = FindEach<Object, rules::kSeats>("Quarter");
   BoardPins pins_;
   PinMovement& mover_;
-  std::array<Ref<DiceController>, rules::kSeats> dice_;
-  std::optional<rules::Seat> turn_;
-  int die_ = 0;
-  bool valid_to_roll_ = false;
-  RoutineHandle roll_;
+  std::array<Ref<DiceController>, rules::kSeats> GameObject_Dice;
 };
 
 }  // namespace tavlora

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "board/materials.h"
 #include "platform/engine/input.h"
 
 namespace tavlora {
 namespace {
 
-// A material is named by its colour and one of these.
-const std::string kNormal = "Cell";
-const std::string kBlock = "_Block";
+constexpr const materials::ByColor& MaterialsCellnormalcolor = materials::CellMaterial;
 
-void SwapEnding(const Object& cell, const std::string& material, const std::string& from,
-                const std::string& to) {
-  if (material.ends_with(from)) cell.SetMaterial(material.substr(0, material.rfind(from)) + to);
+// Gives the cell the same colour's material of the other kind, if it wears one of the first.
+void Exchange(const Object& cell, const std::string& worn, const materials::ByColor& from,
+              const materials::ByColor& to) {
+  const auto found = std::ranges::find(from, worn);
+  if (found != from.end()) cell.SetMaterial(to[found - from.begin()]);
 }
 
 }  // namespace
@@ -30,8 +31,8 @@ void Kill1ToEnterHnadeller::Update() {
   locked ? changecolortoblock(object().Material()) : changecolor(object().Material());
   if (listening_ && Input::RayCast() == object()) PopupOpenkill1enter.Show();
   // A finger that goes for a pin beside the lock must get the pin, and nothing else after it.
-  const bool listens =
-      locked && !Input::PointerHeld() && std::ranges::none_of(pins_.All(), &PinHandeller::IsMarked);
+  const bool listens = locked && !Input::PointerHeld() &&
+                       std::ranges::none_of(pins_.GameBoardPins(), &PinHandeller::IsMarked);
   if (std::exchange(listening_, listens) != listens) object().SetCollider(listens);
 }
 
@@ -42,11 +43,11 @@ bool Kill1ToEnterHnadeller::IsLocked() const {
 }
 
 void Kill1ToEnterHnadeller::changecolor(const std::string& currentcolor) {
-  SwapEnding(object(), currentcolor, kBlock, kNormal);
+  Exchange(object(), currentcolor, materials::Material_BoardBlockCells, MaterialsCellnormalcolor);
 }
 
 void Kill1ToEnterHnadeller::changecolortoblock(const std::string& currentcolor) {
-  SwapEnding(object(), currentcolor, kNormal, kBlock);
+  Exchange(object(), currentcolor, MaterialsCellnormalcolor, materials::Material_BoardBlockCells);
 }
 
 }  // namespace tavlora

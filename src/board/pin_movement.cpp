@@ -15,9 +15,9 @@ constexpr double kWinParticleSeconds = 1.5;
 
 PinMovement::PinMovement(Object object, BoardPins& pins, const Ref<MatchRunner>& runner)
     : Component(std::move(object)), pins_(pins), runner_(runner) {
-  for (const auto& pin : pins_.All()) {
+  for (const auto& pin : pins_.GameBoardPins()) {
     pin->OnTapped = [this, id = pin->id()] {
-      if (runner_->AcceptsTapsFor(id.seat)) SetSelectedPin(id);
+      if (runner_->AcceptsTapsFor(id.seat)) SetSelectedPin(pins_[id]);
     };
   }
 }
@@ -34,14 +34,15 @@ int PinMovement::FindMovablePins(rules::Seat seat, int die) {
 }
 
 void PinMovement::SelectLoneMarkedPin() {
-  const auto is_marked = [](const auto& pin) { return pin->IsMarked(); };
-  if (std::ranges::count_if(pins_.All(), is_marked) != 1) return;
-  SetSelectedPin((*std::ranges::find_if(pins_.All(), is_marked))->id());
+  const auto& all = pins_.GameBoardPins();
+  if (std::ranges::count_if(all, &PinHandeller::IsMarked) != 1) return;
+  const auto& SingleMovablePin = *std::ranges::find_if(all, &PinHandeller::IsMarked);
+  SetSelectedPin(*SingleMovablePin);
 }
 
-void PinMovement::SetSelectedPin(rules::PinId id) {
-  if (!open_roll_ || !pins_[id].IsMarked()) return;
-  const auto move = rules::PlanMove(pins_.State(), id, *open_roll_);
+void PinMovement::SetSelectedPin(const PinHandeller& SelectedPin) {
+  if (!open_roll_ || !SelectedPin.IsMarked()) return;
+  const auto move = rules::PlanMove(pins_.State(), SelectedPin.id(), *open_roll_);
   if (!move) return;
   OffAllPinsCollider();
   runner_->PinChosen(*move);
@@ -49,13 +50,13 @@ void PinMovement::SetSelectedPin(rules::PinId id) {
 
 void PinMovement::DisableRoundAnimationFromPins() {
   OffAllPinsCollider();
-  for (const auto& pin : pins_.All()) pin->Unmark();
+  for (const auto& pin : pins_.GameBoardPins()) pin->Unmark();
   if (!walking_) stacking::ResizeAllPins(pins_);
 }
 
 void PinMovement::OffAllPinsCollider() {
   open_roll_.reset();
-  for (const auto& pin : pins_.All()) pin->RefuseTaps();
+  for (const auto& pin : pins_.GameBoardPins()) pin->RefuseTaps();
 }
 
 void PinMovement::OnPinClick(const rules::Move& move) {
@@ -83,21 +84,28 @@ Routine PinMovement::Walk(rules::Move move, rules::Outcome outcome, rules::SeatS
   walking_ = false;
   // A seat that finishes may have to take its other pins off the board.
   if (outcome.finished) pins_.Container(move.seat).SetState(after);
-  Arrive(move, outcome);
+  Arrive(move.to(), outcome.reached_home);
   PinMoveDone(move, outcome);
 }
 
-void PinMovement::Arrive(const rules::Move& move, const rules::Outcome& outcome) {
-  if (rules::IsSafe(move.to())) GameSoundManger::instance->StopPoint.Play();
-  if (!outcome.reached_home) return;
+void PinMovement::Arrive(rules::PathIndex destination, bool PinWin) {
+  if (rules::IsSafe(destination)) GameSoundManger::instance->StopPoint.Play();
+  if (!PinWin) return;
   Run(PlayWinPartical());
   stacking::ResizeAllWinPins(pins_);
 }
 
 void PinMovement::PinMoveDone(const rules::Move& move, const rules::Outcome& outcome) {
-  if (!outcome.victims.empty()) Run(PinBite(move, outcome));
-  stacking::ResizeAllPins(pins_);
+  GetMatchedPinsOnSameBoardCell(move, outcome);
   runner_->MoveEnded(move, outcome);
+}
+
+// Pins that meet on a cell are captured or share it.
+void PinMovement::GetMatchedPinsOnSameBoardCell(const rules::Move& move,
+                                                const rules::Outcome& outcome) {
+  const bool PinHit = !outcome.victims.empty();
+  if (PinHit) Run(PinBite(move, outcome));
+  stacking::ResizeAllPins(pins_);
 }
 
 Routine PinMovement::PinBite(rules::Move move, rules::Outcome outcome) {

@@ -15,7 +15,7 @@ class PinMovement : public Component {
   // A lone marked pin needs no tap.
   void SelectLoneMarkedPin();
   // Tells the runner of a marked pin's move, once a roll.
-  void SetSelectedPin(rules::PinId id);
+  void SetSelectedPin(const PinHandeller& SelectedPin);
   void DisableRoundAnimationFromPins();
   void OffAllPinsCollider();
 
@@ -27,8 +27,9 @@ class PinMovement : public Component {
 
  private:
   Routine Walk(rules::Move move, rules::Outcome outcome, rules::SeatState after);
-  void Arrive(const rules::Move& move, const rules::Outcome& outcome);
+  void Arrive(rules::PathIndex destination, bool PinWin);
   void PinMoveDone(const rules::Move& move, const rules::Outcome& outcome);
+  void GetMatchedPinsOnSameBoardCell(const rules::Move& move, const rules::Outcome& outcome);
   Routine PinBite(rules::Move move, rules::Outcome outcome);
   Routine PlayWinPartical();
 

@@ -59,7 +59,7 @@ void LayOut(const Group& group, const std::vector<Layout>& layouts, double heigh
 
 std::map<rules::Square, Group> GroupBySquare(const BoardPins& pins, bool finished) {
   std::map<rules::Square, Group> groups;
-  for (const auto& pin : pins.All()) {
+  for (const auto& pin : pins.GameBoardPins()) {
     if (pin->CurrentBoardIndex == rules::kYard || pin->PinWinStatus() != finished) continue;
     groups[rules::SquareAt(pin->id().seat, pin->CurrentBoardIndex)].push_back(pin.get());
   }

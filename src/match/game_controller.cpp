@@ -1,5 +1,6 @@
 #include "match/game_controller.h"
 
+#include "board/materials.h"
 #include "core/constants.h"
 #include "core/decor/rotations.h"
 #include "core/game_sound_manger.h"
@@ -35,15 +36,21 @@ void GameController::BindButtons() {
   ButtonInfo.OnClick(*this, PopupRules::OpenForCurrentMode);
   ButtonMenu.OnClick(*this, [this] { PopupMenu.SetActive(!PopupMenu.IsActive()); });
   for (const auto& player : gamePlayers) {
-    ui::Button(player->object()).OnClick(*this, [this, seat = player->seat()] {
-      PlayerProfileButtonTapped.Emit(seat);
-    });
+    const ui::Button PlayerProfileButton = player->object();
+    PlayerProfileButton.OnClick(
+        *this, [this, seat = player->seat()] { PlayerProfileButtonTapped.Emit(seat); });
   }
 }
 
 void GameController::AssignPlayerTurn(rules::Seat CurrentTurn) {
-  board_.BeginTurn(CurrentTurn);
-  turn_.StartBlinking(*gamePlayers.at(CurrentTurn));
+  PlayerController& player = *gamePlayers.at(CurrentTurn);
+  SetDiceColor(player);
+  turn_.StartBlinking(player);
+}
+
+void GameController::SetDiceColor(const PlayerController& player) {
+  board_.Die(player.seat()).Dice.SetMaterial(materials::CellMaterial.at(player.ColorIndex()));
+  board_.BeginTurn(player.seat());
 }
 
 void GameController::ShowPot(std::int64_t gold) const {

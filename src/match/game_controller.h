@@ -48,6 +48,7 @@ class GameController : public Component, public Seats {
   void Awake() override;
   void Start() override;
   void BindButtons();
+  void SetDiceColor(const PlayerController& player);
 
   GameBoard& board_;
   TurnDisplay turn_{object(), board_};

@@ -1,5 +1,6 @@
 #include "match/player_controller.h"
 
+#include "board/materials.h"
 #include "core/application_manager.h"
 
 namespace tavlora {
@@ -7,7 +8,7 @@ namespace tavlora {
 PlayerController::PlayerController(Object panel, GameBoard& board, rules::Seat seat,
                                    Object searching_entry)
     : Component(std::move(panel)),
-      Cell(board.Quarter(seat)),
+      Cell(board.Quarter(seat).Find("Cell")),
       board_(board),
       seat_(seat),
       RealPlayerImage(searching_entry.Find("RealPlayerImage")),
@@ -64,9 +65,15 @@ void PlayerController::RemoveDataForSearchingPlayerAnimation() {
 }
 
 void PlayerController::SetColorIndex(Utility::ColorIndex color) {
+  using materials::GetMaterialTexture;
   color_ = color;
-  object().SetMaterial(Utility::ColorName(color));
-  board_.SetSeatMaterial(seat_, Utility::ColorName(color));
+  SetInfoPanel(materials::GetPlayerInfoPanel(Alignment, color));
+  SetCellsMaterial(GetMaterialTexture(Utility::Cell, color));
+  SetCellHomeMaterial(GetMaterialTexture(Utility::Cell_Home, color));
+  SetWinBoxMaterial(GetMaterialTexture(Utility::WinBox, color));
+  SetPinHomeBgMaterial(GetMaterialTexture(Utility::Pin_Home_Bg, color));
+  SetPinMaterial(GetMaterialTexture(Utility::Pin_Box, color));
+  SetPinTexture(GetMaterialTexture(Utility::PinTexture, color));
 }
 
 void PlayerController::SetPosition(int position) {

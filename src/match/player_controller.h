@@ -53,9 +53,22 @@ class PlayerController : public Component {
 
  private:
   void SetNameAndColor(const Playerdata& data);
+  void SetInfoPanel(std::string look) const { object().SetMaterial(std::move(look)); }
+  void SetCellsMaterial(std::string look) const { Cell.SetMaterial(std::move(look)); }
+  void SetCellHomeMaterial(std::string look) const { CellHome.SetMaterial(std::move(look)); }
+  void SetWinBoxMaterial(std::string look) const { WinBox.SetMaterial(std::move(look)); }
+  void SetPinHomeBgMaterial(std::string look) const { PinsHome.SetMaterial(std::move(look)); }
+  void SetPinMaterial(std::string look) const { PinBottom.SetMaterial(std::move(look)); }
+  void SetPinTexture(std::string look) const { Pins.SetMaterial(std::move(look)); }
 
   GameBoard& board_;
   const rules::Seat seat_;
+  const Utility::PlayerAlignment Alignment = seat_ > 1 ? Utility::Right : Utility::Left;
+  const Object CellHome = board_.Quarter(seat_).Find("CellHome");
+  const Object WinBox = board_.Quarter(seat_).Find("WinBox");
+  const Object PinsHome = board_.Quarter(seat_).Find("PinsHome");
+  const Object PinBottom = board_.Quarter(seat_).Find("PinBottom");
+  const Object Pins = board_.Pins().Container(seat_).object();
   const ui::Image RealPlayerImage;
   const ui::Text RealPlayerName;
   Utility::ColorIndex color_;

@@ -20,10 +20,12 @@ void TurnDisplay::StartBlinking(PlayerController& player) {
 
 void TurnDisplay::StopBlinking() {
   PlayerTurnBlinking.Stop();
-  if (const auto player = std::exchange(blinking_, {})) {
-    player->Cell.SetTint({});
-    player->ShowOnTurn(false);
-  }
+  if (const auto player = std::exchange(blinking_, {})) ResetPreviousTurnBoardColor(*player);
+}
+
+void TurnDisplay::ResetPreviousTurnBoardColor(const PlayerController& player) {
+  player.Cell.SetTint({});
+  player.ShowOnTurn(false);
 }
 
 Routine TurnDisplay::BoardCellBlinkAnimation(Object cells) {

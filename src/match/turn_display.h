@@ -27,6 +27,7 @@ class TurnDisplay : public Scope {
 
  private:
   static Routine BoardCellBlinkAnimation(Object cells);
+  static void ResetPreviousTurnBoardColor(const PlayerController& player);
 
   Ref<PlayerController> blinking_;
   Ref<PlayerController> timed_;

@@ -23,7 +23,9 @@ int CountPinsAt(const SeatState& seat, PathIndex index) {
   return static_cast<int>(std::ranges::count(seat.pins, index));
 }
 
-bool AllInYard(const SeatState& seat) { return CountPinsAt(seat, kYard) == kPinsPerSeat; }
+bool GetStatusOfPinsUnderContainer(const SeatState& seat) {
+  return CountPinsAt(seat, kYard) == kPinsPerSeat;
+}
 
 bool MayEnterHomeColumn(Variant variant, bool captured) {
   return variant == Variant::Classic || captured;
@@ -33,17 +35,24 @@ bool MayEnterHomeColumn(const Board& board, Seat seat) {
   return MayEnterHomeColumn(board.variant, board.seats[seat].captured);
 }
 
-std::vector<PinId> CountedPinsAt(const Board& board, Seat seat, PathIndex index) {
-  std::vector<PinId> found;
-  if (!IsUnderWay(index) || IsSafe(index)) return found;
-  for (Seat owner = 0; owner < kSeats; ++owner) {
+std::vector<PinId> GetPinsOutSideFromHome(const Board& board) {
+  std::vector<PinId> counted;
+  counted.reserve(kSeats * kPinsPerSeat);
+  for (Seat seat = 0; seat < kSeats; ++seat) {
     for (PinNumber pin = 0; pin < kPinsPerSeat; ++pin) {
-      const PathIndex at = board[{owner, pin}];
-      if (at != kYard && SquareAt(owner, at) == SquareAt(seat, index))
-        found.push_back({owner, pin});
+      const PathIndex at = board[{seat, pin}];
+      if (IsUnderWay(at) && !IsSafe(at)) counted.push_back({seat, pin});
     }
   }
-  return found;
+  return counted;
+}
+
+std::vector<PinId> CountedPinsAt(const Board& board, Seat seat, PathIndex index) {
+  if (index == kYard) return {};
+  std::vector<PinId> pins = GetPinsOutSideFromHome(board);
+  std::erase_if(pins,
+                [&](PinId id) { return SquareAt(id.seat, board[id]) != SquareAt(seat, index); });
+  return pins;
 }
 
 }  // namespace tavlora::rules

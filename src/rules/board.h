@@ -53,12 +53,15 @@ Board NewBoard(Variant variant, int players, bool teams);
 void Leave(Board& board, Seat seat);
 
 int CountPinsAt(const SeatState& seat, PathIndex index);
-bool AllInYard(const SeatState& seat);
+// Whether all four are in the yard.
+bool GetStatusOfPinsUnderContainer(const SeatState& seat);
 bool MayEnterHomeColumn(Variant variant, bool captured);
 bool MayEnterHomeColumn(const Board& board, Seat seat);
 
-// The pins that pair, block and can be captured on the square at `index` of `seat`'s path, in
-// board order. There are none in the yard, on a safe cell or at home.
+// The pins that pair, block and can be captured, in board order: all but those in the yard, on a
+// safe cell or at home.
+std::vector<PinId> GetPinsOutSideFromHome(const Board& board);
+// Those of them that stand on the square at `index` of `seat`'s path.
 std::vector<PinId> CountedPinsAt(const Board& board, Seat seat, PathIndex index);
 
 // What is wrong with a board that no game can reach; nothing for a sound one.

@@ -36,7 +36,19 @@ bool MayLand(const Board& board, const Move& move) {
   return there.size() != 1 && std::ranges::count(there, move.seat, &PinId::seat) == 0;
 }
 
-// Whether the cells that the move walks are free of pairs that bar it.
+// A finished partner's pins would only stand in the way.
+void WithdrawPins(SeatState& seat) { std::ranges::replace_if(seat.pins, IsUnderWay, kYard); }
+
+}  // namespace
+
+std::vector<PinNumber> CheckNumberofPinsOnCurrntCell(const Board& board, PinId id) {
+  std::vector<PinNumber> pins{id.pin};
+  for (const PinId other : CountedPinsAt(board, id.seat, board[id])) {
+    if (other.seat == id.seat && other != id) pins.push_back(other.pin);
+  }
+  return pins;
+}
+
 bool CheckJointPins(const Board& board, const Move& move) {
   if (board.variant != Variant::Master) return true;
   const auto holds_pair = [&](PathIndex index) {
@@ -46,24 +58,11 @@ bool CheckJointPins(const Board& board, const Move& move) {
   return std::ranges::none_of(passed, holds_pair) && MayLand(board, move);
 }
 
-// A finished partner's pins would only stand in the way.
-void WithdrawPins(SeatState& seat) { std::ranges::replace_if(seat.pins, IsUnderWay, kYard); }
-
-}  // namespace
-
-std::vector<PinNumber> MovingPins(const Board& board, PinId id) {
-  std::vector<PinNumber> pins{id.pin};
-  if (board.variant != Variant::Master) return pins;
-  for (const PinId other : CountedPinsAt(board, id.seat, board[id])) {
-    if (other.seat == id.seat && other != id) pins.push_back(other.pin);
-  }
-  return pins;
-}
-
 std::optional<Move> PlanMove(const Board& board, PinId id, int die) {
   if (!IsSeat(id.seat) || !IsPinNumber(id.pin) || !IsDieNumber(die)) return std::nullopt;
   if (!IsRacing(board, id.seat)) return std::nullopt;
-  Move move{id.seat, die, MovingPins(board, id), board[id], {}};
+  Move move{id.seat, die, {id.pin}, board[id], {}};
+  if (board.variant == Variant::Master) move.pins = CheckNumberofPinsOnCurrntCell(board, id);
   move.walk = Walk(board, move);
   if (move.walk.empty() || !CheckJointPins(board, move)) return std::nullopt;
   return move;

@@ -24,8 +24,11 @@ struct Outcome {
   bool extra_turn = false;  // A six, a capture or a pin home, unless the seat has finished.
 };
 
-// The pins that move when `id` is chosen, that one first: two for a pair, else just itself.
-std::vector<PinNumber> MovingPins(const Board& board, PinId id);
+// The pin and, after it, those of its seat that count on the same cell: in a master game, its pair.
+std::vector<PinNumber> CheckNumberofPinsOnCurrntCell(const Board& board, PinId id);
+
+// Whether no pair bars the cells that the move walks.
+bool CheckJointPins(const Board& board, const Move& move);
 
 // The move of a pin with a number, if it is legal. Any seat, pin and number may be asked about.
 std::optional<Move> PlanMove(const Board& board, PinId id, int die);

@@ -3,7 +3,7 @@
 namespace tavlora::rules {
 
 int ApplyForcedSix(SeatState& seat, int drawn) {
-  if (!AllInYard(seat)) return drawn;
+  if (!GetStatusOfPinsUnderContainer(seat)) return drawn;
   if (drawn != kSix && ++seat.misses <= kMissesAllowed) return drawn;
   seat.misses = 0;
   return kSix;

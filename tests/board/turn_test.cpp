@@ -71,15 +71,17 @@ TEST_F(Turn, OnlyPassingTheTurnVibratesAndOnlyIfWanted) {
 TEST_F(Turn, OneQuarterBlinksAndEndsInItsOwnColour) {
   Utility::SetPlayerSeletedColorList({{1, 3}, {2, 0}, {3, 1}, {0, 2}});
   Open("Classic", 2);
-  const auto grey = [](rules::Seat seat) { return board().Quarter(seat).Get<Color>("tint").r; };
+  const auto grey = [](rules::Seat seat) {
+    return board().Quarter(seat).Find("Cell").Get<Color>("tint").r;
+  };
   SecondsUntil([&] { return grey(0) < 0.4; });
   SecondsUntil([&] { return grey(0) > 0.9; });
   Roll(1);
   NextToRoll();
   SecondsUntil([&] { return grey(2) < 0.4; });
   EXPECT_EQ(grey(0), 1);
-  EXPECT_EQ(board().Quarter(0).Material(), "Green");
-  EXPECT_EQ(Pin(2, 0).Material(), "Blue");
+  EXPECT_EQ(board().Quarter(0).Find("Cell").Material(), "GreenCell (Instance)");
+  EXPECT_EQ(Pin(2, 0).Get<std::string>("colorName"), "Blue");
   EXPECT_EQ(Screen::TextOf(Screen::Topmost("gamePlayers_2/TxtName")), "Player 2");
   EXPECT_FALSE(Sees("gamePlayers_1") || Sees("WinningAmount") || Sees("SearchingPlayer"));
 }

@@ -37,8 +37,8 @@ TEST_F(Walk, OnlyAMarkedPinAnswersATapAndLeavesTheYardAtOnce) {
   TapPin(0, 2);
   Roll(6);
   TapPin(2, 1);
-  EXPECT_TRUE(rules::AllInYard(board().State().seats[0]) &&
-              rules::AllInYard(board().State().seats[2]));
+  EXPECT_TRUE(rules::GetStatusOfPinsUnderContainer(board().State().seats[0]) &&
+              rules::GetStatusOfPinsUnderContainer(board().State().seats[2]));
   TapPin(0, 2);
   TapPin(0, 1);
   EXPECT_EQ(PinsOf(0), (Pins{-1, -1, 1, -1}));
@@ -131,8 +131,8 @@ TEST_F(Walk, TheLockExplainsItselfUntilTheSeatCaptures) {
   Roll(1);
   NextToRoll();
   EXPECT_FALSE(lock_opens_popup());
-  EXPECT_EQ(Screen::Topmost("Quarter_0/CellHome").Material(), "RedCell");
-  EXPECT_EQ(Screen::Topmost("Quarter_2/CellHome").Material(), "Yellow_Block");
+  EXPECT_EQ(Screen::Topmost("Quarter_0/CellHome").Material(), "RedCell (Instance)");
+  EXPECT_EQ(Screen::Topmost("Quarter_2/CellHome").Material(), "Yellow_Block (Instance)");
 }
 
 }  // namespace

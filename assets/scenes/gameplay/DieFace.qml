@@ -19,7 +19,7 @@ Item {
     Box { anchors.centerIn: parent; width: face.cube.edge - 9; height: width; radius: 16; color: face.cube.color; opacity: Math.min(1, face.z * 1.2) }
     Picture {
         readonly property int count: Cube.pips[face.index][face.facing < 0 ? 1 : 0]
-        readonly property color color: Theme.slabs[face.cube.material.toLowerCase()].ink
+        readonly property color color: Theme.slabs[face.cube.colorName.toLowerCase()].ink
 
         objectName: "Pips"
         anchors.centerIn: parent

@@ -7,7 +7,7 @@ Item {
     id: pin
 
     readonly property string tag: "Pin"
-    property string material
+    property string colorName
     readonly property bool marked: ring.visible
     property Item ringLayer
     property Item figureLayer
@@ -26,7 +26,7 @@ Item {
         height: pin.height
         scale: pin.scale
         transformOrigin: Item.Bottom
-        picture: "Menu/Pins/Pin" + pin.material
+        picture: "Menu/Pins/Pin" + pin.colorName
     }
     // Shows and turns the highlight ring, which is drawn in its own layer.
     Item { id: ring; objectName: "CircleRoundPin"; visible: false; property vector3d eulerAngles }

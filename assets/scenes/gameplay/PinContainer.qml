@@ -12,7 +12,7 @@ SeatItem {
         Pin {
             required property int index
             objectName: "Pin_" + (index + 1)
-            material: container.material
+            colorName: container.colorName
             ringLayer: container.ringLayer
             figureLayer: container.figureLayer
         }

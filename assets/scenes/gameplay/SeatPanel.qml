@@ -7,12 +7,11 @@ Tappable {
 
     property alias material: look.material
     property bool onTurn: false
-    property bool mirrored: false
 
     width: 190
     height: 84
     visible: false
-    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.enabled: material.endsWith("Right")
     LayoutMirroring.childrenInherit: true
 
     SeatItem { id: look }
@@ -52,7 +51,7 @@ Tappable {
         visible: false
 
         Box { anchors { fill: parent; margins: 2 } radius: 22; color: Theme.well }
-        Picture { id: gone; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } width: 52; height: 52; picture: "sad_pin" }
+        Picture { id: gone; objectName: "PlayerLeftImages"; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } width: 52; height: 52; opacity: 0.6; picture: "Menu/Pins/Pin" + look.colorName }
         Label { anchors { left: gone.right; leftMargin: 8; verticalCenter: parent.verticalCenter } text: "Player left"; size: 19; color: Theme.mist }
     }
     // One for each time that the player has been away.

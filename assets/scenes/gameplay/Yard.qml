@@ -2,11 +2,8 @@ import QtQuick
 import widgets
 
 // The plate on which four pins wait. Its position is its centre.
-Item {
+SeatItem {
     id: yard
-
-    property color color
-    property color shade
 
     Box { x: -72; y: -68; width: 144; height: 144; radius: 30; color: yard.shade }
     Box { x: -72; y: -72; width: 144; height: 144; radius: 30; color: Theme.paper }

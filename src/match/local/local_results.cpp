@@ -10,10 +10,13 @@ namespace tavlora {
 // A finished seat never moves again, so its popup shows once.
 void LocalResults::CheckWinner(rules::Seat seat) {
   const rules::Board board = game_.Board().State();
-  const rules::SeatState& counted = board.seats[board.teams ? rules::Partner(seat) : seat];
   SettingsStore::SetInt(Constants::KEY_TEAM_UP_PIN_COUNT,
-                        rules::CountPinsAt(counted, rules::kHome));
-  if (rules::HasFinished(board, seat)) SeatFinished(board, seat);
+                        CheckWinningStatus(board.teams ? rules::Partner(seat) : seat));
+  if (game_.Board().Pins().IsContaineralreadyWins(seat)) SeatFinished(board, seat);
+}
+
+int LocalResults::CheckWinningStatus(rules::Seat seat) const {
+  return rules::CountPinsAt(game_.Board().State().seats[seat], rules::kHome);
 }
 
 void LocalResults::SeatFinished(const rules::Board& board, rules::Seat seat) {
