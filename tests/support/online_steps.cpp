@@ -14,11 +14,6 @@ void AwaitMenuReady(World& world, Phone& phone, const std::string& button) {
   world.Wait(0.3);
 }
 
-void OpenPopup(World& world, Phone& phone, const std::string& button) {
-  phone.Tap(button);
-  AwaitMenuReady(world, phone, "ClassicMode");
-}
-
 void ChooseVariant(Phone& phone, const std::string& variant) {
   phone.Tap(variant == Constants::GameMode_Classic ? "ClassicMode" : "Classic" + variant);
 }
@@ -29,7 +24,7 @@ std::string AwaitCode(World& world, Phone& phone) {
 }
 
 void JoinByCode(World& world, Phone& phone, const std::string& button, const std::string& code) {
-  OpenPopup(world, phone, button);
+  OpenTablePopup(world, phone, button);
   phone.Type("InputFieldRoomCode", code);
   phone.Tap("JoinTable");
   AwaitScene(world, phone, Constants::Scene_GamePlayScene);
@@ -76,15 +71,28 @@ std::string UserOf(Phone& phone) {
   return json::Read<ModelSocialProfile::UserProfile>(phone.Stored("user_profile"))->userId;
 }
 
+std::string ReadMessage(World& world, Phone& phone) {
+  AwaitSight(world, phone, "TextMessage");
+  if (phone.Sees("LoaderPanel")) throw PhoneFailure("the loader stays up behind a message");
+  const std::string message = phone.Text("TextMessage");
+  phone.Tap("ResponsePopup/ok");
+  return message;
+}
+
+void OpenTablePopup(World& world, Phone& phone, const std::string& button) {
+  phone.Tap(button);
+  AwaitMenuReady(world, phone, "ClassicMode");
+}
+
 void JoinRandomTable(World& world, Phone& phone, int seats, const std::string& variant) {
-  OpenPopup(world, phone, seats == 2 ? "Button1On1" : "Button4Players");
+  OpenTablePopup(world, phone, seats == 2 ? "Button1On1" : "Button4Players");
   ChooseVariant(phone, variant);
   phone.Tap("ButtonPlay");
   AwaitScene(world, phone, Constants::Scene_GamePlayScene);
 }
 
 std::string OpenPrivateTable(World& world, Phone& phone, int seats, const std::string& variant) {
-  OpenPopup(world, phone, "ButtonPrivateTable");
+  OpenTablePopup(world, phone, "ButtonPrivateTable");
   ChooseVariant(phone, variant);
   phone.Choose("NoOfPlayers", seats - 1);
   return AwaitCode(world, phone);
@@ -95,7 +103,7 @@ void JoinPrivateTable(World& world, Phone& phone, const std::string& code) {
 }
 
 std::string OpenTeamTable(World& world, Phone& phone, const std::string& variant) {
-  OpenPopup(world, phone, "ButtonTeamUp");
+  OpenTablePopup(world, phone, "ButtonTeamUp");
   ChooseVariant(phone, variant);
   phone.Tap("CreateTable");
   return AwaitCode(world, phone);

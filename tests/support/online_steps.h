@@ -27,6 +27,10 @@ void SignIn(World& world, Phone& phone, const std::string& name);
 Phones LogInGuests(World& world, int count);
 std::string UserOf(Phone& phone);
 
+// Waits for the message popup, and closes it.
+std::string ReadMessage(World& world, Phone& phone);
+void OpenTablePopup(World& world, Phone& phone, const std::string& button);
+
 // Each of these goes from the menu to the game scene, for the smallest bet. Who opens a table gets
 // its code.
 void JoinRandomTable(World& world, Phone& phone, int seats, const std::string& variant);

@@ -4,6 +4,7 @@
 #include "core/preferences.h"
 #include "frontend/menu/menu.h"
 #include "frontend/profile/popup_profile.h"
+#include "frontend/startup/lat_long_unity.h"
 #include "platform/json/json.h"
 
 namespace tavlora {
@@ -26,6 +27,9 @@ void GoOnline::GuestLogin() {
 }
 
 void GoOnline::Register() {
+  if (!LatLongUnity::GetLatLong()) {
+    return menu_.ShowMessagePopup("Please Turn On Your Gps Location For Getting Your Country Name");
+  }
   Constants::User_Type = Constants::GuestLogin;
   PopupProfile::Instance->RClient->RegisterOrUpdateUser(
       Preferences::NewProfile(), Guard(std::bind_front(&GoOnline::OnRegistered, this)),

@@ -2,13 +2,13 @@
 
 #include "core/build_settings.h"
 #include "core/constants.h"
+#include "core/decor/rotations.h"
 #include "core/game_sound_manger.h"
 #include "core/photon_manager.h"
 #include "core/rpc_controller.h"
 #include "frontend/tables/push_notification_data_fields.h"
 #include "match/options/popup_rules.h"
 #include "platform/device/device.h"
-#include "platform/engine/clock.h"
 #include "platform/engine/scenes.h"
 
 namespace tavlora {
@@ -22,6 +22,7 @@ void Menu::Awake() {
   ListenToServer();
   BindLaunchButtons();
   BindStoreButtons();
+  LoaderImage.Add<LoaderTurn>();
   Response.ok.OnClick(*this, [this] { LeaveRoomMenu(); });
 }
 
@@ -42,11 +43,6 @@ void Menu::BindStoreButtons() {
     Device::Share({.text = "Hey there! I challenge you to beat me in Tavlora!\n" + playStoreLink});
   });
   ButtonRateUS.OnClick(*this, [playStoreLink] { Device::OpenUrl(playStoreLink); });
-}
-
-void Menu::Update() {
-  constexpr double kDegreesPerSecond = 500;
-  if (LoaderImage.IsActive()) LoaderImage.SetEulerAngles({.z = -Clock::Now() * kDegreesPerSecond});
 }
 
 void Menu::ShowMessagePopup(const std::string& message) const {

@@ -43,7 +43,6 @@ class Menu : public Component, public Launcher, public Matchmaking, public TeamS
 
  private:
   void Awake() override;
-  void Update() override;
 
   void ListenToServer();
   void BindStoreButtons();

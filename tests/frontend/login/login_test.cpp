@@ -11,14 +11,7 @@ class LoginTest : public ::testing::Test {
  protected:
   LoginTest() { AwaitScene(world, phone, "Login"); }
 
-  // Reads the message and closes it.
-  std::string Message() {
-    AwaitSight(world, phone, "TextMessage");
-    EXPECT_FALSE(phone.Sees("LoaderPanel"));
-    const std::string message = phone.Text("TextMessage");
-    phone.Tap("ResponsePopup/ok");
-    return message;
-  }
+  std::string Message() { return ReadMessage(world, phone); }
 
   World world;
   Phone& phone = world.AddPhone();
