@@ -6,6 +6,8 @@ Tappable {
 
     property var options: []
     property int currentIndex: 0
+    // The first option only asks for a choice, so the sheet leaves it out.
+    property bool prompts: false
     // The heading of the sheet, and a picture to the left of the caption.
     property string title
     property alias picture: badge.picture
@@ -39,6 +41,7 @@ Tappable {
             title: dropdown.title
             options: dropdown.options
             current: dropdown.text
+            first: dropdown.prompts ? 1 : 0
             onDismissed: sheet.active = false
             onPicked: index => {
                 dropdown.currentIndex = index

@@ -6,6 +6,7 @@ Sheet {
 
     property var options: []
     property string current
+    property int first: 0
 
     signal picked(int index)
 
@@ -24,6 +25,7 @@ Sheet {
                 readonly property string text: modelData
 
                 objectName: "Option_" + index
+                visible: index >= sheet.first
                 height: Theme.smallestTarget
                 selected: text === sheet.current
                 onTapped: sheet.picked(index)

@@ -14,6 +14,7 @@ TablePopup {
             size: 24
             title: "Open a table for"
             picture: "Menu/Pins/PinBlue"
+            prompts: true
             options: ["Players", "2 players", "3 players", "4 players"]
         }
         SlabButton { objectName: "CreateTable"; width: 194 }

@@ -42,7 +42,8 @@ void ExitGameHandeller::Update() {
 
 void ExitGameHandeller::ExitGame() {
   if (ExitPopup_Instantiated) return;
-  ExitPopup_Instantiated = object().Instantiate(ExitPopup);
+  // Above the dialogs that outlast a scene, so that it is a way out of those too.
+  ExitPopup_Instantiated = Scenes::Lasting().Instantiate(ExitPopup);
   const auto& popup = ExitPopup_Instantiated.Add<PopUpHandeler>();
   const std::string question = "Are you sure want to exit the game?";
   popup.LoadMessage(IsBetAtStake() ? question + " You will lose your bet amount" : question);

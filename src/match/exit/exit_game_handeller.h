@@ -31,6 +31,7 @@ class ExitGameHandeller : public Component {
  private:
   void Awake() override { instance = this; }
   void Update() override;
+  void OnDisable() override { ExitNoButton(); }
 
   bool IsBetAtStake() const;
   void LeaveRoomMenu();

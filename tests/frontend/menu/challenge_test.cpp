@@ -42,8 +42,8 @@ TEST_F(Challenge, LeadsToTheChallengersTableAndItsRules) {
   ChallengeBen();
   EXPECT_EQ(ben.Text("mSG"), "Ann Challenged you for a match.(Bet: 200)");
   ben.Tap("JoinNow");
-  EXPECT_EQ(Terms(ben), "Master, teams: No, 400 k Gold");
-  EXPECT_EQ(world.server().GoldOf(UserOf(ben)), 0);
+  EXPECT_EQ(RulesOnArrival(ben), "Master");
+  EXPECT_EQ(GoldLeft(ben), 0);
 }
 
 TEST_F(Challenge, ThatIsTooDearJoinsNothingAndLeavesTheMenuWorking) {

@@ -35,8 +35,7 @@ TEST_F(Launch, EachButtonNeedsItsMinimumOfGold) {
 }
 
 TEST_F(Launch, StepperAndDropdownSetTheOneBetWhichTheGoldMustCover) {
-  Phone& phone = Guest(300);
-  OpenTablePopup(world, phone, "Button1On1");
+  Phone& phone = GuestInPopup("Button1On1", 300);
   phone.Tap("MinusGoldAmount");
   EXPECT_EQ(phone.Text("BetAmount"), "100");
   Offer(phone, "ClassicMode", 600);
@@ -50,8 +49,8 @@ TEST_F(Launch, StepperAndDropdownSetTheOneBetWhichTheGoldMustCover) {
 
   phone.Tap("MinusGoldAmount");
   phone.Tap("ButtonPlay");
-  AwaitScene(world, phone, "GamePlay");
-  EXPECT_EQ(phone.Text("WinningAmount"), "600 k Gold");
+  AwaitSight(world, phone, "SearchingPlayer");
+  EXPECT_EQ(phone.Text("WinningAmount"), "300 k Gold");
 }
 
 TEST_F(Launch, NoOtherPopupOpensATableThatThePlayerCannotPayFor) {

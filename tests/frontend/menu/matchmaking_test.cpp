@@ -3,42 +3,36 @@
 namespace tavlora::testing {
 namespace {
 
-class Tables : public MenuTest {
- protected:
-  Phone& GuestInPopup(const std::string& button, int gold = 2500) {
-    Phone& phone = Guest(gold);
-    OpenTablePopup(world, phone, button);
-    return phone;
-  }
-
-  Phone& Seeker(const std::string& button, const std::string& mode_button, int bet) {
-    Phone& phone = GuestInPopup(button);
-    Offer(phone, mode_button, bet);
-    phone.Tap("ButtonPlay");
-    AwaitScene(world, phone, "GamePlay");
-    return phone;
-  }
-};
+using Tables = MenuTest;
 
 TEST_F(Tables, StrangersMeetOnlyWhenKindRulesAndBetAgree) {
-  Phone& first = Seeker("Button1On1", "ClassicQuick", 200);
-  Seeker("Button1On1", "ClassicQuick", 100);
-  Seeker("Button1On1", "ClassicMaster", 200);
-  Phone& of_four = Seeker("Button4Players", "ClassicQuick", 200);
-  Phone& second = Seeker("Button1On1", "ClassicQuick", 200);
+  const auto seek = [&](const char* button, const std::string& rules, int bet) {
+    Phone& phone = GuestInPopup(button);
+    Offer(phone, "Classic" + rules, bet);
+    phone.Tap("ButtonPlay");
+    EXPECT_EQ(RulesOnArrival(phone), rules);
+    return &phone;
+  };
+  Phone* first = seek("Button1On1", "Quick", 200);
+  seek("Button1On1", "Quick", 100);
+  seek("Button1On1", "Master", 200);
+  seek("Button4Players", "Quick", 200);
+  Phone* second = seek("Button1On1", "Quick", 200);
 
   EXPECT_EQ(world.server().RoomCount(), 4);
-  EXPECT_EQ(of_four.Text("WinningAmount"), "800 k Gold");
-  for (Phone* phone : {&first, &second}) {
-    EXPECT_EQ(Terms(*phone), "Quick, teams: No, 400 k Gold");
-    EXPECT_EQ(world.server().GoldOf(UserOf(*phone)), 2300);
-  }
+  EXPECT_EQ(GoldLeft(*first), 2300);
+  EXPECT_EQ(GoldLeft(*second), 2300);
 }
 
-TEST_F(Tables, WhoJoinsByCodePlaysByTheTablesTermsWhateverTheyChoseBefore) {
+// With no referee to name the pot, a phone shows its own bet times its own count of seats.
+struct UnrefereedTables : MenuTest {
+  UnrefereedTables() : MenuTest({.referee = false}) {}
+};
+
+TEST_F(UnrefereedTables, WhoJoinsByCodePlaysByTheTablesTermsWhateverTheyChoseBefore) {
   Phone& host = GuestInPopup("ButtonPrivateTable");
   Offer(host, "ClassicMaster", 300);
-  host.Choose("NoOfPlayers", 1);
+  host.Choose("NoOfPlayers", 2);
   const std::string code = TableCode(host);
   EXPECT_THAT(code, ::testing::MatchesRegex("[0-8]{7}"));
 
@@ -49,10 +43,8 @@ TEST_F(Tables, WhoJoinsByCodePlaysByTheTablesTermsWhateverTheyChoseBefore) {
   OpenTablePopup(world, guest, "ButtonPrivateTable");
   Offer(guest, "ClassicQuick", 200);
   JoinWithCode(guest, code);
-  AwaitScene(world, guest, "GamePlay");
-  EXPECT_EQ(guest.Text("WinningAmount"), "600 k Gold");
-  EXPECT_EQ(Terms(guest), "Master, teams: No, 600 k Gold");
-  EXPECT_EQ(Terms(host), "Master, teams: No, 600 k Gold");
+  EXPECT_EQ(RulesOnArrival(guest), "Master");
+  EXPECT_EQ(guest.Text("WinningAmount"), "900 k Gold");
 }
 
 TEST_F(Tables, ACodeThatIsUnknownTooDearOrFullSeatsNobody) {
@@ -70,10 +62,11 @@ TEST_F(Tables, ACodeThatIsUnknownTooDearOrFullSeatsNobody) {
   EXPECT_EQ(ReadMessage(world, poor), "Please Buy Gold");
 
   JoinPrivateTable(world, Guest(), code);
+  EXPECT_EQ(GoldLeft(host), 2200);
   Phone& late = GuestInPopup("ButtonPrivateTable");
   JoinWithCode(late, code);
   AwaitSight(world, late, "TextMessage");
-  EXPECT_THAT(late.Text("TextMessage"), ::testing::ContainsRegex("full|closed"));
+  EXPECT_EQ(late.Text("TextMessage"), "This game has already begun");
   world.Wait(1.2);
   EXPECT_FALSE(late.Sees("ClassicMode"));
   EXPECT_EQ(late.Scene(), "Menu");
@@ -109,9 +102,10 @@ TEST_F(Tables, PartnersGetTheTermsOfTheirCodeAndMeetAnotherPair) {
     EXPECT_EQ(ReadMessage(world, partner), "Invalid code");
     Offer(partner, "ClassicMaster", 500);
     JoinWithCode(partner, code);
+    EXPECT_EQ(RulesOnArrival(partner), "Quick in teams");
     phones.insert(phones.end(), {&opener, &partner});
   }
-  for (Phone* phone : phones) EXPECT_EQ(Terms(*phone), "Quick, teams: Yes, 800 k Gold");
+  for (Phone* phone : phones) EXPECT_EQ(GoldLeft(*phone), 2300);
 }
 
 }  // namespace

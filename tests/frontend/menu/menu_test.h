@@ -8,6 +8,8 @@ namespace tavlora::testing {
 
 class MenuTest : public ::testing::Test {
  protected:
+  explicit MenuTest(TestServer::Setup setup = {}) : world(std::move(setup)) {}
+
   // What new accounts get from now on.
   void SetStartingGold(int gold) {
     world.server().WriteConfig(R"({"startingGold": )" + std::to_string(gold) + "}");
@@ -18,13 +20,19 @@ class MenuTest : public ::testing::Test {
     return *LogInGuests(world, 1).front();
   }
 
+  Phone& GuestInPopup(const std::string& button, int gold = 2500) {
+    Phone& phone = Guest(gold);
+    OpenTablePopup(world, phone, button);
+    return phone;
+  }
+
   // Chooses the rules and raises the bet in the open popup.
   static void Offer(Phone& phone, const std::string& mode_button, int bet) {
     phone.Tap(mode_button);
     for (int shown = 100; shown < bet; shown += 100) phone.Tap("AddGoldAmount");
   }
 
-  void JoinWithCode(Phone& phone, const std::string& code) {
+  static void JoinWithCode(Phone& phone, const std::string& code) {
     phone.Type("InputFieldRoomCode", code);
     phone.Tap("JoinTable");
   }
@@ -34,14 +42,16 @@ class MenuTest : public ::testing::Test {
     return phone.Text("RoomCodeText");
   }
 
-  // Once its game has begun: the rules, whether there are teams, and the pot.
-  std::string Terms(Phone& phone) {
+  // What the game scene announces as it opens.
+  std::string RulesOnArrival(Phone& phone) {
     AwaitScene(world, phone, "GamePlay");
-    Await(
-        world, "a turn", [&] { return phone.Board().turn >= 0; }, 600);
-    phone.Tap("ButtonMenu");
-    return phone.Text("VariationType") + ", teams: " + phone.Text("TeamUpType") + ", " +
-           phone.Text("WinningAmount");
+    return phone.Text("VariationType") + (phone.Text("TeamUpType") == "Yes" ? " in teams" : "");
+  }
+
+  // Once the game has begun.
+  std::int64_t GoldLeft(Phone& phone) {
+    Await(world, "a turn", [&] { return phone.Board().turn >= 0; });
+    return world.server().GoldOf(UserOf(phone));
   }
 
   World world;

@@ -36,10 +36,12 @@ TEST(BackKey, ClosesALaunchPopupThenAsksOnceAndThenQuits) {
   EXPECT_FALSE(phone.IsRunning());
 }
 
-TEST(BackKey, QuitsFromTheLoginScene) {
+TEST(BackKey, QuitsFromTheLoginSceneEvenDuringAMaintenance) {
   World world;
   Phone& phone = world.AddPhone();
   AwaitScene(world, phone, "Login");
+  world.server().WriteConfig(R"({"maintenance": [{"title": "Back soon"}]})");
+  AwaitSight(world, phone, "MaintanaceMessage");
   EXPECT_EQ(Exit(phone), kQuestion);
   EXPECT_FALSE(phone.IsRunning());
 }
@@ -57,14 +59,14 @@ TEST(BackKey, ClosesAnOpenListAndNotItsPopupAsWell) {
 
 TEST(BackKey, LeavesALocalGameAsTheSeatsOfATeamGameDo) {
   OfflinePhone phone;
-  for (const char* button : {"ButtonPlayOffline", "ButtonPlay", "PlayerProfileButton_0"}) {
+  for (const char* button : {"ButtonPlayOffline", "ButtonPlay", "gamePlayers_0"}) {
     phone.Tap(button);
   }
   EXPECT_FALSE(phone.Sees("TeamUpLeavePlayerPopup"));
   EXPECT_EQ(Exit(phone), kQuestion);
 
   for (const char* button : {"ButtonPlayOffline", "ButtonTeamUpModeDisable", "ButtonPlay",
-                             "PlayerProfileButton_1", "Button_Close", "PlayerProfileButton_2"}) {
+                             "gamePlayers_1", "Button_Close", "gamePlayers_2"}) {
     phone.Tap(button);
   }
   EXPECT_EQ(phone.Scene(), "GamePlay");
