@@ -47,4 +47,13 @@ struct StoredAnswer {
 };
 BOOST_DESCRIBE_STRUCT(StoredAnswer, (), (value))
 
+struct LaunchAnswer {
+  std::string type;
+  std::string mode;
+  int bet = 0;
+  int seats = 0;
+  bool teams = false;
+};
+BOOST_DESCRIBE_STRUCT(LaunchAnswer, (), (type, mode, bet, seats, teams))
+
 }  // namespace tavlora::drive

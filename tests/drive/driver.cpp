@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "core/constants.h"
+#include "core/utility.h"
 #include "drive/answers.h"
 #include "drive/arguments.h"
 #include "drive/board_answer.h"
@@ -78,6 +80,7 @@ std::string Driver::Dispatch(std::string_view line) {
       {"shot", &Driver::Shot},         //
       {"device", &Driver::DeviceUse},  //
       {"stored", &Driver::Stored},     //
+      {"launch", &Driver::Launch},     //
   };
   static const std::set<std::string_view> kRunFrames{"wait", "tap",   "type",   "choose",
                                                      "back", "focus", "network"};
@@ -185,6 +188,12 @@ std::string Driver::Stored(std::string_view key) {
   const std::string text = SettingsStore::GetString(key);
   return json::Write(StoredAnswer{
       SettingsStore::HoldsInt(key) ? std::to_string(SettingsStore::GetInt(key)) : text});
+}
+
+std::string Driver::Launch(std::string_view) {
+  return json::Write(LaunchAnswer{Constants::GameType, Constants::GameMode,
+                                  Constants::UserBetAmount, Utility::NumberOfPlayersPlaying,
+                                  Constants::IsTeamUpEnabled});
 }
 
 }  // namespace tavlora::drive

@@ -37,6 +37,7 @@ class Driver {
   std::string Shot(std::string_view arguments);
   std::string DeviceUse(std::string_view arguments);
   std::string Stored(std::string_view arguments);
+  std::string Launch(std::string_view arguments);
 
   std::string Dispatch(std::string_view line);
 

@@ -3,9 +3,12 @@ import widgets
 
 // The rules and the bet of an online table. What starts it follows below them.
 Popup {
+    property string panelName
+
     closeName: "ButtonClosePopup"
     spacing: 8
     visible: false
+    Component.onCompleted: card.objectName = panelName
 
     Caption { text: "Rules" }
     ModeButtons { names: ["ClassicMode", "ClassicQuick", "ClassicMaster"] }

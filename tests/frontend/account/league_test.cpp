@@ -47,6 +47,18 @@ TEST_F(LeagueTest, TheListedPlayersMeetAfterTheCountdownAndTheWinnerGetsThePrize
               ElementsAre("9500", "1 of 1", "2", "Silver"));
 }
 
+TEST_F(LeagueTest, TheStartButtonStaysOnlyAsLongAsTheTableWaits) {
+  Phone& ann = Guest();
+  ScheduleIn(3s);
+  Go(ann, {"ButtonPlayerLeague"});
+  AwaitSight(world, ann, "StartLeagueGame");
+  world.SetStep(2);
+  world.Wait(5 * 60 - 4);
+  EXPECT_TRUE(ann.Sees("StartLeagueGame"));
+  world.Wait(6);
+  EXPECT_FALSE(ann.Sees("StartLeagueGame"));
+}
+
 TEST_F(LeagueTest, TheHeadingCountsDaysAndThenSeconds) {
   Phone& ann = Guest();
   ScheduleIn(74h);

@@ -42,7 +42,7 @@ TEST_F(Challenge, LeadsToTheChallengersTableAndItsRules) {
   ChallengeBen();
   EXPECT_EQ(ben.Text("mSG"), "Ann Challenged you for a match.(Bet: 200)");
   ben.Tap("JoinNow");
-  EXPECT_EQ(RulesOnArrival(ben), "Master");
+  EXPECT_EQ(Arrival(ben), "private_table Master 200 x2");
   EXPECT_EQ(GoldLeft(ben), 0);
 }
 

@@ -49,8 +49,7 @@ TEST_F(Launch, StepperAndDropdownSetTheOneBetWhichTheGoldMustCover) {
 
   phone.Tap("MinusGoldAmount");
   phone.Tap("ButtonPlay");
-  AwaitSight(world, phone, "SearchingPlayer");
-  EXPECT_EQ(phone.Text("WinningAmount"), "300 k Gold");
+  EXPECT_EQ(Arrival(phone), "one_on_one Classic 300 x2");
 }
 
 TEST_F(Launch, NoOtherPopupOpensATableThatThePlayerCannotPayFor) {
@@ -84,7 +83,7 @@ TEST_F(Launch, AReconnectionCarriesOnWithAnOpenPopupButNotWithAClosedOne) {
   OpenTablePopup(world, phone, "Button4Players");
   drop_and_return();
   phone.Tap("ButtonPlay");
-  AwaitScene(world, phone, "GamePlay");
+  EXPECT_EQ(Arrival(phone), "four_player Classic 100 x4");
 }
 
 TEST_F(Launch, TheOfflineMenuGoesOnlineAsAGuestOnceItCan) {

@@ -10,7 +10,7 @@ TEST_F(Tables, StrangersMeetOnlyWhenKindRulesAndBetAgree) {
     Phone& phone = GuestInPopup(button);
     Offer(phone, "Classic" + rules, bet);
     phone.Tap("ButtonPlay");
-    EXPECT_EQ(RulesOnArrival(phone), rules);
+    EXPECT_THAT(Arrival(phone), ::testing::HasSubstr(rules + " " + std::to_string(bet)));
     return &phone;
   };
   Phone* first = seek("Button1On1", "Quick", 200);
@@ -24,12 +24,7 @@ TEST_F(Tables, StrangersMeetOnlyWhenKindRulesAndBetAgree) {
   EXPECT_EQ(GoldLeft(*second), 2300);
 }
 
-// With no referee to name the pot, a phone shows its own bet times its own count of seats.
-struct UnrefereedTables : MenuTest {
-  UnrefereedTables() : MenuTest({.referee = false}) {}
-};
-
-TEST_F(UnrefereedTables, WhoJoinsByCodePlaysByTheTablesTermsWhateverTheyChoseBefore) {
+TEST_F(Tables, WhoJoinsByCodePlaysByTheTablesTermsWhateverTheyChoseBefore) {
   Phone& host = GuestInPopup("ButtonPrivateTable");
   Offer(host, "ClassicMaster", 300);
   host.Choose("NoOfPlayers", 2);
@@ -43,8 +38,7 @@ TEST_F(UnrefereedTables, WhoJoinsByCodePlaysByTheTablesTermsWhateverTheyChoseBef
   OpenTablePopup(world, guest, "ButtonPrivateTable");
   Offer(guest, "ClassicQuick", 200);
   JoinWithCode(guest, code);
-  EXPECT_EQ(RulesOnArrival(guest), "Master");
-  EXPECT_EQ(guest.Text("WinningAmount"), "900 k Gold");
+  EXPECT_EQ(Arrival(guest), "private_table Master 300 x3");
 }
 
 TEST_F(Tables, ACodeThatIsUnknownTooDearOrFullSeatsNobody) {
@@ -102,7 +96,7 @@ TEST_F(Tables, PartnersGetTheTermsOfTheirCodeAndMeetAnotherPair) {
     EXPECT_EQ(ReadMessage(world, partner), "Invalid code");
     Offer(partner, "ClassicMaster", 500);
     JoinWithCode(partner, code);
-    EXPECT_EQ(RulesOnArrival(partner), "Quick in teams");
+    EXPECT_EQ(Arrival(partner), "team_up Quick 200 x4 in teams");
     phones.insert(phones.end(), {&opener, &partner});
   }
   for (Phone* phone : phones) EXPECT_EQ(GoldLeft(*phone), 2300);

@@ -8,8 +8,6 @@ namespace tavlora::testing {
 
 class MenuTest : public ::testing::Test {
  protected:
-  explicit MenuTest(TestServer::Setup setup = {}) : world(std::move(setup)) {}
-
   // What new accounts get from now on.
   void SetStartingGold(int gold) {
     world.server().WriteConfig(R"({"startingGold": )" + std::to_string(gold) + "}");
@@ -42,10 +40,12 @@ class MenuTest : public ::testing::Test {
     return phone.Text("RoomCodeText");
   }
 
-  // What the game scene announces as it opens.
-  std::string RulesOnArrival(Phone& phone) {
+  // The launch settings with which the game scene opens.
+  std::string Arrival(Phone& phone) {
     AwaitScene(world, phone, "GamePlay");
-    return phone.Text("VariationType") + (phone.Text("TeamUpType") == "Yes" ? " in teams" : "");
+    const auto launch = phone.Ask<drive::LaunchAnswer>("launch");
+    return launch.type + " " + launch.mode + " " + std::to_string(launch.bet) + " x" +
+           std::to_string(launch.seats) + (launch.teams ? " in teams" : "");
   }
 
   // Once the game has begun.
