@@ -30,21 +30,21 @@ void PinHandeller::Settle() {
 
 void PinHandeller::Mark() {
   marked_ = true;
-  ring_.Show();
+  PrefabCircleRoundPin.Show();
   IsPinValidToClick = true;
   object().SetCollider(true);
 }
 
 void PinHandeller::Unmark() {
   RefuseTaps();
-  if (std::exchange(marked_, false)) ring_.Hide();
+  if (std::exchange(marked_, false)) PrefabCircleRoundPin.Hide();
 }
 
 void PinHandeller::RefuseTaps() {
   if (std::exchange(IsPinValidToClick, false)) object().SetCollider(false);
 }
 
-void PinHandeller::Awake() { ring_.Add<RotateRound>(); }
+void PinHandeller::Awake() { PrefabCircleRoundPin.Add<RotateRound>(); }
 
 void PinHandeller::Update() {
   if (IsPinValidToClick && Input::RayCast() == object()) OnTapped();

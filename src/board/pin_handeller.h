@@ -41,7 +41,7 @@ class PinHandeller : public Component {
   void Update() override;
 
   const rules::PinNumber number_;
-  const Object ring_ = Find("CircleRoundPin");
+  const Object PrefabCircleRoundPin = Find("PrefabCircleRoundPin");
   bool marked_ = false;
 };
 

@@ -83,7 +83,17 @@ TEST_F(Turn, OneQuarterBlinksAndEndsInItsOwnColour) {
   EXPECT_EQ(board().Quarter(0).Find("Cell").Material(), "GreenCell (Instance)");
   EXPECT_EQ(Pin(2, 0).Get<std::string>("colorName"), "Blue");
   EXPECT_EQ(Screen::TextOf(Screen::Topmost("gamePlayers_2/TxtName")), "Player 2");
-  EXPECT_FALSE(Sees("gamePlayers_1") || Sees("WinningAmount") || Sees("SearchingPlayer"));
+}
+
+TEST_F(Turn, ALocalGameShowsNothingOfTheOnlineTableBeforeIt) {
+  for (const char* type : {Constants::GAMETYPE_TEAM_UP, Constants::GAMETYPE_PRIVATE_TABLE}) {
+    Constants::GameType = type;
+    Open("Classic", 2);
+    for (const char* name : {"TeamTablePanel", "PrivateTablePanel", "SearchingPlayer",
+                             "WinningAmount", "gamePlayers_1"}) {
+      EXPECT_FALSE(Scenes::Find(name).IsActive()) << name;
+    }
+  }
 }
 
 TEST_F(Turn, TheTimerRingStartsPartFilledWarnsOnceAndStaysFull) {

@@ -29,7 +29,7 @@ Item {
         picture: "Menu/Pins/Pin" + pin.colorName
     }
     // Shows and turns the highlight ring, which is drawn in its own layer.
-    Item { id: ring; objectName: "CircleRoundPin"; visible: false; property vector3d eulerAngles }
+    Item { id: ring; objectName: "PrefabCircleRoundPin"; visible: false; property vector3d eulerAngles }
     Picture {
         parent: pin.ringLayer
         visible: pin.marked
