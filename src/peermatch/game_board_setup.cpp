@@ -1,0 +1,75 @@
+#include "peermatch/game_board_setup.h"
+
+#include "core/constants.h"
+#include "platform/net/room_client.h"
+
+namespace tavlora::peer {
+
+ModelSocialProfile::Playerdata DescribePlayer(const net::PlayerInfo& player) {
+  return {.UserId = player.user_id,
+          .UserName = Utility::GetUserName(player),
+          .CountryFlag = Utility::GetCountryFlag(player),
+          .ProfilePic = Utility::GetPhoto(player),
+          .countryName = Utility::GetCountryName(player)};
+}
+
+GameBoardSetup::GameBoardSetup(GameController& game, const Seating& seating)
+    : game_(game), seating_(seating) {
+  GameBoardColorSetup();
+  SetPlayerBoardProperties();
+  Utility::NumberOfPlayersPlaying = seating.Count();
+  Constants::UserWinningAmount = Constants::UserBetAmount * seating.Count();
+  game_.ShowPot(Constants::UserWinningAmount);
+}
+
+void GameBoardSetup::GameBoardColorSetup() const {
+  for (const auto& player : game_.gamePlayers) {
+    player->SetColorIndex(static_cast<Utility::ColorIndex>(seating_.colors[player->seat()]));
+  }
+}
+
+void GameBoardSetup::SetPlayerBoardProperties() const {
+  for (const net::PlayerInfo& occupant : net::RoomClient::Instance().Room().players) {
+    PlayerController& player = PlayerAt(seating_.SeatOf(occupant.actor).value());
+    player.SetData(DescribePlayer(occupant));
+    if (!player.ImgCountryFlag.picture()) player.ImgCountryFlag.SetPicture(Picture::Resource("bd"));
+  }
+}
+
+void GameBoardSetup::AssignPlayerTurn(rules::Seat CurrentTurn) const {
+  TurnDisplay::Vibrate();
+  game_.AssignPlayerTurn(CurrentTurn);
+  game_.Turn().TurnAnimation.SetActive(CurrentTurn == kOwnSeat);
+}
+
+void GameBoardSetup::StartTimer(rules::Seat seat) const {
+  game_.Turn().StartTimer(PlayerAt(seat), kThinkingSeconds, kThinkingSeconds);
+}
+
+void GameBoardSetup::StopTurnAnnimation() const {
+  game_.Turn().StopTimer();
+  game_.Turn().TurnAnimation.Hide();
+}
+
+void GameBoardSetup::ShowStanding(const Progress& progress) const {
+  for (const auto& player : game_.gamePlayers) {
+    player->LeftPlayerPanel.SetActive(!progress.board.seats[player->seat()].playing);
+    player->RankBadge.Hide();
+  }
+  int rank = 0;
+  for (const rules::Seat seat : progress.ranks) PlayerAt(seat).ShowRank(++rank);
+}
+
+Routine GameBoardSetup::ShowConnectedPopup() const {
+  static constexpr char kConnected[] = "Player Connected";
+  co_await Seconds(2.5);
+  if (game_.ResponsePopup.IsActive()) co_return;
+  ShowMessagePopup(kConnected);
+  co_await Seconds(1.5);
+  // A message that has come since must stay until it is read.
+  if (ui::Text(game_.ResponsePopup.Find("TextMessage")).Get() == kConnected) {
+    game_.ResponsePopup.Hide();
+  }
+}
+
+}  // namespace tavlora::peer

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "match/game_controller.h"
+#include "peermatch/table/progress.h"
+#include "peermatch/table/seating.h"
+
+namespace tavlora::peer {
+
+// How long a seat may think before automatic play takes over.
+inline constexpr double kThinkingSeconds = 30;
+
+// The game scene as a peer-hosted match uses it. The pins, dice and panels are those of every
+// other game, so these are thin calls into the board and its controller.
+class GameBoardSetup : public Scope {
+ public:
+  // Seats the room's players.
+  GameBoardSetup(GameController& game, const Seating& seating);
+
+  GameController& game() const { return game_; }
+  PlayerController& PlayerAt(rules::Seat seat) const { return *game_.gamePlayers.at(seat); }
+
+  void AssignPlayerTurn(rules::Seat CurrentTurn) const;
+  // Marks the pins that the seat on turn may move with a number that is already on show.
+  void FindMovablePins(int die) const { game_.Board().MarkMovablePins(die); }
+  void StartTimer(rules::Seat seat) const;
+  void StopTurnAnnimation() const;
+  // The rank badges, and the panels of those who have left.
+  void ShowStanding(const Progress& progress) const;
+
+  void ShowMessagePopup(const std::string& message) const { game_.ShowMessagePopup(message); }
+  Routine ShowConnectedPopup() const;
+
+ private:
+  void GameBoardColorSetup() const;
+  void SetPlayerBoardProperties() const;
+
+  GameController& game_;
+  const Seating& seating_;
+};
+
+// What a player has published of themselves. The user id is the one that the server vouches for.
+ModelSocialProfile::Playerdata DescribePlayer(const net::PlayerInfo& player);
+
+}  // namespace tavlora::peer

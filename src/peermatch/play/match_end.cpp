@@ -1,0 +1,60 @@
+#include "peermatch/play/match_end.h"
+
+#include <algorithm>
+
+#include "core/constants.h"
+#include "peermatch/peer_events.h"
+
+namespace tavlora::peer {
+
+MatchEnd::MatchEnd(const GameBoardSetup& setup, const Seating& seating, Purse& purse)
+    : setup_(setup), seating_(seating), purse_(purse) {
+  purse.Paid.Connect(*this, [this] { SetPlayerWinningAmount(); });
+  purse.ClaimFailed.Connect(*this, [this](const std::string& message) {
+    SetPlayerWinningAmount();
+    if (!message.empty()) setup_.ShowMessagePopup(message);
+  });
+}
+
+void MatchEnd::Follow(const Progress& progress) {
+  if (progress.IsWinner(kOwnSeat)) purse_.ClaimPot();
+  if (!progress.IsOver()) return;
+  final_ = progress;
+  if (purse_.IsClaiming()) return setup_.game().LoaderPanel.Show();
+  SetPlayerWinningAmount();
+}
+
+// Every phone knows the result from its own log, so the winner's event only passes the totals on.
+void MatchEnd::SetPlayerWinningAmount() const {
+  if (!final_) return;
+  if (purse_.Winnings()) PeerEvents::RaiseEventSendWinnerUserData(*purse_.Winnings());
+  seating_.teams ? ShowTeams() : ShowRanks();
+}
+
+// Those who left come last.
+void MatchEnd::ShowRanks() const {
+  std::vector<rules::Seat> order = final_->ranks;
+  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
+    if (seating_.IsTaken(seat) && std::ranges::count(order, seat) == 0) order.push_back(seat);
+  }
+  std::vector<ResultRow> rows;
+  for (const rules::Seat seat : order) {
+    rows.push_back(ResultRow::Of(setup_.PlayerAt(seat), static_cast<int>(rows.size()) + 1));
+  }
+  const std::string headline = order[0] == kOwnSeat ? "You win!" : rows[0].name + " wins!";
+  setup_.game().Results().ShowRanks(headline, rows,
+                                    purse_.Winnings() ? purse_.Winnings()->Gold.str() : "");
+}
+
+void MatchEnd::ShowTeams() const {
+  const bool won = final_->IsWinner(kOwnSeat) || final_->IsWinner(rules::Partner(kOwnSeat));
+  const auto order = won ? std::array{0, 2, 1, 3} : std::array{1, 3, 0, 2};
+  std::vector<ResultRow> rows;
+  for (const rules::Seat seat : order) {
+    const int coins = final_->IsWinner(seat) ? Constants::UserWinningAmount / 2 : 0;
+    rows.push_back(ResultRow::Of(setup_.PlayerAt(seat), rows.size() < 2 ? 1 : 2, coins));
+  }
+  setup_.game().Results().ShowTeamResult(won ? "Your team wins!" : "The other team wins", rows);
+}
+
+}  // namespace tavlora::peer

@@ -1,0 +1,81 @@
+#include "peermatch/play/match_replay.h"
+
+namespace tavlora::peer {
+namespace {
+
+// A phone that has fallen further behind, say in the background, skips to the present.
+constexpr std::size_t kLongestBacklog = 12;
+
+}  // namespace
+
+void MatchReplay::Queue(const Change& change) {
+  rest_began_ = Clock::Now();
+  if (waiting_.size() == kLongestBacklog) return ShowAtOnce(change.after);
+  waiting_.push_back(change);
+}
+
+void MatchReplay::ShowAtOnce(const Progress& progress) {
+  waiting_.clear();
+  board_.SetState(progress.board);
+  if (progress.turn && progress.board.seats[*progress.turn].playing) {
+    setup_.AssignPlayerTurn(*progress.turn);
+  }
+  ResumeTurn(progress);
+  Settle(progress);
+}
+
+void MatchReplay::Update() {
+  while (board_.AtRest()) {
+    if (on_screen_) Settle(Progress(*on_screen_));
+    if (waiting_.empty()) return;
+    const Change change = std::move(waiting_.front());
+    waiting_.pop_front();
+    on_screen_ = change.after;
+    Show(change);
+  }
+  rest_began_ = Clock::Now();
+}
+
+void MatchReplay::Show(const Change& change) {
+  switch (change.kind) {
+    case Change::Kind::kTurn:
+      return setup_.AssignPlayerTurn(change.seat);
+    case Change::Kind::kRoll:
+      setup_.StopTurnAnnimation();
+      board_.Pins().Container(change.seat).GetPlayerSixCount =
+          change.before.board.seats[change.seat].sixes;
+      board_.ShowRoll(change.value);
+      return;
+    case Change::Kind::kMove:
+      setup_.StopTurnAnnimation();
+      board_.PlayMove(change.value);
+      return;
+    case Change::Kind::kReport:
+      return setup_.game().Turn().StopBlinking();
+    case Change::Kind::kLeave:
+      board_.RemoveSeat(change.seat);
+      return ResumeTurn(change.after);
+  }
+}
+
+// From a board on which the seat on turn has its die.
+void MatchReplay::ResumeTurn(const Progress& progress) const {
+  if (progress.step == Step::kRoll && !progress.IsOver()) return;
+  setup_.StopTurnAnnimation();
+  board_.EndTurn();
+  if (progress.step == Step::kChoice && !progress.IsOver()) setup_.FindMovablePins(progress.die);
+}
+
+void MatchReplay::Settle(const Progress& progress) {
+  on_screen_.reset();
+  rest_began_ = Clock::Now();
+  setup_.ShowStanding(progress);
+  if (progress.IsOver()) {
+    setup_.game().Turn().StopBlinking();
+  } else if (progress.step == Step::kChoice || progress.step == Step::kRoll) {
+    setup_.StartTimer(*progress.turn);
+  }
+  Settled.Emit(progress);
+}
+
+}  // namespace tavlora::peer

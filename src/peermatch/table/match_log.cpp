@@ -1,0 +1,106 @@
+#include "peermatch/table/match_log.h"
+
+#include "peermatch/table/snapshot.h"
+
+namespace tavlora::peer {
+namespace {
+
+using Kind = Change::Kind;
+
+bool Apply(Progress& progress, Kind kind, rules::Seat seat, int value) {
+  if (kind == Kind::kTurn) return progress.BeginTurn(seat);
+  if (kind == Kind::kLeave) return progress.Leave(seat);
+  if (progress.turn != seat) return false;
+  if (kind == Kind::kRoll) return progress.Roll(value);
+  return kind == Kind::kMove ? progress.Move(value) : progress.EndMove();
+}
+
+}  // namespace
+
+MatchLog::MatchLog(const Seating& seating, rules::Variant variant) : seating_(seating) {
+  progress_.board = seating.NewBoard(variant);
+}
+
+std::optional<Change> MatchLog::Receive(const PeerEvent& event) {
+  const auto seat = seating_.SeatOf(event.Subject().value_or(kNobody));
+  if (!seat) return std::nullopt;
+  if (event.code == Constants::AssignNextTurn_Event) {
+    return event.from_host ? Try(Kind::kTurn, *seat) : std::nullopt;
+  }
+  ReceiveNotice(event, *seat);
+  const bool in_person = event.sender == seating_.PlayerList[*seat];
+  const bool by_proxy = event.from_host && presence_[*seat] != Presence::kPresent;
+  return in_person || by_proxy ? ReceiveAction(event, *seat) : std::nullopt;
+}
+
+// A seat's report of its own progress is not among these: every phone works that out itself.
+std::optional<Change> MatchLog::ReceiveAction(const PeerEvent& event, rules::Seat seat) {
+  switch (event.code) {
+    case Constants::SendDiceNo_Event:
+      return Try(Kind::kRoll, seat, event.Number(Constants::KEY_DICENUMBER));
+    case Constants::AssignPlayerPinMove_Event:
+      return Try(Kind::kMove, seat, event.Number(Constants::KEY_SELECTEDPININDEX));
+    case Constants::PinMoveDone:
+      return Try(Kind::kReport, seat);
+    case Constants::SendPlayerLeftRoom:
+      return Try(Kind::kLeave, seat);
+    default:
+      return std::nullopt;
+  }
+}
+
+void MatchLog::ReceiveNotice(const PeerEvent& event, rules::Seat seat) {
+  if (event.code == Constants::SendConnectEvent && event.sender == seating_.PlayerList[seat]) {
+    SetActive(seat, true);
+  }
+  if (!event.from_host) return;
+  if (event.code == Constants::SendDataToConnectedPlayer) {
+    ConfirmSnapshot(*event.As<net::TextMap>(), seat);
+  } else if (event.code == Constants::SendGameFinishedEvent ||
+             (event.code == Constants::SendDisconnectEvent &&
+              presence_[seat] == Presence::kPresent)) {
+    SetActive(seat, false);
+  }
+}
+
+// The match may have moved on while the snapshot was under way. The player then stays out, and the
+// host sends another.
+void MatchLog::ConfirmSnapshot(const net::TextMap& snapshot, rules::Seat seat) {
+  ++version_;
+  const auto read = [this](const net::TextMap& text) {
+    return ReadSnapshot(text, seating_, progress_.board.variant);
+  };
+  if (read(snapshot) != read(WriteSnapshot(progress_, seating_, seat))) return;
+  progress_.ForgetSixes();
+  if (presence_[seat] == Presence::kReturning) presence_[seat] = Presence::kPresent;
+}
+
+void MatchLog::SetActive(rules::Seat seat, bool active) {
+  if (!active) return SetPresence(seat, Presence::kAway);
+  if (presence_[seat] == Presence::kAway) SetPresence(seat, Presence::kReturning);
+}
+
+void MatchLog::SetPresence(rules::Seat seat, Presence presence) {
+  presence_[seat] = presence;
+  ++version_;
+}
+
+std::optional<Change> MatchLog::Remove(rules::Seat seat) {
+  SetActive(seat, false);
+  return Try(Kind::kLeave, seat);
+}
+
+void MatchLog::Restore(const Progress& progress) {
+  progress_ = progress;
+  presence_ = {};
+  ++version_;
+}
+
+std::optional<Change> MatchLog::Try(Kind kind, rules::Seat seat, std::optional<int> value) {
+  const Progress before = progress_;
+  if (!value || !Apply(progress_, kind, seat, *value)) return std::nullopt;
+  ++version_;
+  return Change{kind, seat, *value, before, progress_};
+}
+
+}  // namespace tavlora::peer

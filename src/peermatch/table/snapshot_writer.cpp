@@ -1,0 +1,83 @@
+#include "core/constants.h"
+#include "peermatch/table/snapshot.h"
+#include "platform/json/json.h"
+#include "rules/rules.h"
+
+namespace tavlora::peer {
+namespace {
+
+using namespace ModelJson;
+
+std::vector<PlayerPinProperties> ListPins(const rules::Board& board, const Seating& seating) {
+  std::vector<PlayerPinProperties> pins;
+  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
+    if (!board.seats[seat].playing) continue;
+    for (rules::PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
+      pins.push_back({seating.PlayerList[seat], pin, board[{seat, pin}]});
+    }
+  }
+  return pins;
+}
+
+std::vector<PlayerGameProperties> ListSeats(const Progress& progress, const Seating& seating) {
+  std::vector<PlayerGameProperties> seats;
+  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
+    if (seating.IsTaken(seat)) seats.push_back(DescribeSeat(progress, seating, seat));
+  }
+  return seats;
+}
+
+std::vector<PlayerWinProperties> ListRanks(const Progress& progress, const Seating& seating) {
+  std::vector<PlayerWinProperties> ranks;
+  for (const rules::Seat seat : progress.ranks) {
+    ranks.push_back({static_cast<int>(ranks.size()) + 1, seating.PlayerList[seat]});
+  }
+  return ranks;
+}
+
+MovablePins ListMovablePins(const Progress& progress, rules::Seat addressee) {
+  std::vector<int> marks;
+  if (progress.turn != addressee) return {marks};
+  for (rules::PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
+    marks.push_back(progress.step == Step::kChoice &&
+                    rules::PlanMove(progress.board, {addressee, pin}, progress.die));
+  }
+  return {marks};
+}
+
+}  // namespace
+
+PlayerGameProperties DescribeSeat(const Progress& progress, const Seating& seating,
+                                  rules::Seat seat) {
+  std::vector<bool> home;
+  for (const rules::PathIndex pin : progress.board.seats[seat].pins) {
+    home.push_back(pin == rules::kHome);
+  }
+  return {.PlayerID = seating.PlayerList[seat],
+          .OpponentPinBite = progress.board.seats[seat].captured,
+          .IsContainerAlreadyWins = rules::HasFinished(progress.board, seat),
+          .PlayerWinCount = static_cast<int>(progress.ranks.size()),
+          .PinWinStatus = std::move(home)};
+}
+
+net::TextMap WriteSnapshot(const Progress& progress, const Seating& seating,
+                           rules::Seat addressee) {
+  const Step step = progress.step;
+  const int on_turn = progress.turn ? seating.PlayerList[*progress.turn] : kNobody;
+  return {{Constants::KEY_OTHERPLAYERID, std::to_string(seating.PlayerList[addressee])},
+          {Constants::KEY_JSONDATA, json::Write(ListPins(progress.board, seating))},
+          {Constants::KEY_PLAYER_GAME_PROPERTIES, json::Write(ListSeats(progress, seating))},
+          {Constants::KEY_PLAYER_WIN_PROPERTIES, json::Write(ListRanks(progress, seating))},
+          {Constants::KEY_MOVABLE_PIN, json::Write(ListMovablePins(progress, addressee))},
+          {Constants::KEY_TIME_DURATION, "0"},
+          {Constants::KEY_SENDERID, std::to_string(on_turn)},
+          {Constants::KEY_VALIDTOROLL, FlagText(step == Step::kRoll)},
+          {Constants::KEY_PIN_MOVE, FlagText(step == Step::kReport)},
+          {Constants::KEY_PIN_MOVE_DONE, FlagText(step == Step::kHandOver)},
+          {Constants::KEY_ASSIGN_PLAYER_MOVE,
+           FlagText(step == Step::kReport || step == Step::kHandOver)},
+          {Constants::KEY_DICENUMBER, std::to_string(progress.die)},
+          {Constants::KEY_DICE_ROLL, FlagText(step != Step::kRoll)}};
+}
+
+}  // namespace tavlora::peer
