@@ -3,6 +3,7 @@ import widgets
 import "exit"
 import "gameplay"
 import "gameplay/chat"
+import "gameplay/peer"
 import "gameplay/results"
 import "gameplay/waiting"
 import "options"
@@ -12,6 +13,7 @@ Scene {
     RoundButton { objectName: "ButtonInfo"; x: 461; y: 18; icon: "info" }
     Table {}
     ChatButtons {}
+    AutoPlaySwitch {}
     PrizePanel {}
     SearchingPanel {}
     WaitingPanels {}
@@ -23,6 +25,7 @@ Scene {
     TeamUpLeavePlayerPopup {}
     InfoPanel {}
     GameMenu {}
+    MultiplayerWork {}
     ResultPopups {}
 
     LoaderPanel { objectName: "LoaderPanel"; z: 10; visible: false }

@@ -9,6 +9,7 @@
 #include "match/options/info_popup_handeller.h"
 #include "match/options/popup_settings.h"
 #include "match/results/win_prize_popup.h"
+#include "peermatch/multiplayer_game_controller.h"
 #include "platform/net/room_client.h"
 
 namespace tavlora {
@@ -20,6 +21,15 @@ bool IsRefereed() {
   return !client.InRoom() || client.Room().refereed;
 }
 
+void WireOnlineMatch(const Object& canvas, GameController& game) {
+  canvas.Add<RoomReturn>();
+  if (IsRefereed()) {
+    canvas.Add<TablePanels>(game, canvas.Add<EventController>(game));
+  } else {
+    canvas.Add<peer::MultiplayerGameController>(game);
+  }
+}
+
 }  // namespace
 
 void WireGamePlay(const Object& canvas) {
@@ -27,8 +37,7 @@ void WireGamePlay(const Object& canvas) {
   if (GameController::IsLocalGame()) {
     canvas.Add<LocalMatch>(game);
   } else {
-    canvas.Add<RoomReturn>();
-    if (IsRefereed()) canvas.Add<TablePanels>(game, canvas.Add<EventController>(game));
+    WireOnlineMatch(canvas, game);
   }
   canvas.Add<ExitGameHandeller>();
   canvas.Add<ExitPopupTeamUp>(game);

@@ -5,6 +5,7 @@
 #include "core/build_settings.h"
 #include "core/constants.h"
 #include "core/preferences.h"
+#include "core/utility.h"
 #include "platform/device/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scenes.h"
@@ -29,6 +30,8 @@ void PhotonManager::Awake() {
   Engine::FocusChanged.Connect(*this, [this](bool focus) { OnApplicationFocus(focus); });
   Preferences::ProfileStored.Connect(*this, [](const std::string& profile) {
     Client().SetPlayerProperties({{Constants::USER_PROFILE, profile}});
+    // All that a table without a referee learns of a player.
+    Utility::SetProfieToPhotonPlayer();
   });
 }
 

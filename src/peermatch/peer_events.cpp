@@ -18,8 +18,9 @@ void PeerEvents::RaiseEvents(net::EventCode eventCode, const net::EventContent& 
 }
 
 void PeerEvents::RaiseEventSendDiceNo(int DiceNumber) const {
-  RaiseEvents(Constants::SendDiceNo_Event, net::IntegerMap{{Constants::KEY_SENDERID, SenderID},
-                                                           {Constants::KEY_DICENUMBER, DiceNumber}});
+  RaiseEvents(Constants::SendDiceNo_Event,
+              net::IntegerMap{{Constants::KEY_SENDERID, SenderID},
+                              {Constants::KEY_DICENUMBER, DiceNumber}});
 }
 
 void PeerEvents::RaiseEventAssignPlayerPinMove(int SelectedPinIndex) const {
@@ -77,9 +78,10 @@ void PeerEvents::RaiseEventGameFinishedSentToConnectedPlayer(int connectedPlayer
 }
 
 void PeerEvents::RaiseEventSendMessage(const std::string& Message) {
-  RaiseEvents(Constants::SendMessage_Event,
-              net::TextMap{{Constants::KEY_USER_NAME, SettingsStore::GetString(Constants::USER_NAME)},
-                           {Constants::KEY_MESSAGE, Message}});
+  RaiseEvents(
+      Constants::SendMessage_Event,
+      net::TextMap{{Constants::KEY_USER_NAME, SettingsStore::GetString(Constants::USER_NAME)},
+                   {Constants::KEY_MESSAGE, Message}});
 }
 
 void PeerEvents::RaiseEventSendChatMessage(const std::string& Message) {

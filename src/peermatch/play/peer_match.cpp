@@ -22,8 +22,9 @@ void PeerMatch::Update() {
 }
 
 void PeerMatch::Receive(const PeerEvent& event) {
+  const int me = seating().PlayerList[kOwnSeat];
   const bool own_snapshot = event.code == Constants::SendDataToConnectedPlayer && event.from_host &&
-                            event.Subject() == seating().PlayerList[kOwnSeat];
+                            event.Subject() == me && event.sender != me;
   if (own_snapshot) return ReceiveSnapshot(*event.As<net::TextMap>());
   if (!comeback_.IsBehind()) Follow(log_.Receive(event));
 }

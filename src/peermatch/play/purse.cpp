@@ -52,10 +52,9 @@ void Purse::AskForPot() {
     claim_ = Claim::kAnswered;
     ClaimFailed.Emit(message);
   };
-  RClient->SendGameWinnerUserData(Guard(std::bind_front(&Purse::ClaimAnswered, this)),
-                                  Guard(failed), Preferences::GetUserId(),
-                                  std::to_string(Constants::UserWinningAmount), Constants::GameType,
-                                  room_);
+  RClient->SendGameWinnerUserData(
+      Guard(std::bind_front(&Purse::ClaimAnswered, this)), Guard(failed), Preferences::GetUserId(),
+      std::to_string(Constants::UserWinningAmount), Constants::GameType, room_);
 }
 
 void Purse::ClaimAnswered(const std::string& response) {

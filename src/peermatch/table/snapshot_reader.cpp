@@ -40,8 +40,8 @@ class Reader {
     std::array<int, rules::kSeats> listed{};
     for (const PlayerPinProperties& pin : *pins) {
       const auto seat = seating_.SeatOf(pin.PlayerId);
-      if (!seat || !rules::IsPinNumber(pin.PinIndex) || !rules::IsPathIndex(pin.CurrentBoardIndex) ||
-          pin.PinIndex != listed[*seat]++) {
+      if (!seat || !rules::IsPinNumber(pin.PinIndex) ||
+          !rules::IsPathIndex(pin.CurrentBoardIndex) || pin.PinIndex != listed[*seat]++) {
         return false;
       }
       progress_.board.seats[*seat].playing = true;

@@ -1,0 +1,124 @@
+#include <random>
+
+#include "peermatch/peer_table.h"
+#include "support/wire_phone.h"
+
+namespace tavlora::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+
+using PeerAbsence = PeerTable;
+
+TEST_F(PeerAbsence, TheHostDropsInMidTurnTheGameGoesOnAndItReturnsToTheRightBoard) {
+  Start(3, "Quick");
+  Phone& host = *phones[0];
+  host.Dice({6});
+  host.Tap("Dice");
+  world.Wait(1);
+  host.Network(false);
+
+  // The new host picks a pin for the six, and rolls the extra turn.
+  phones[1]->Dice({4, 6, 2});
+  PlayTurn(world, {phones[1], phones[2]});
+  PlayTurn(world, {phones[1], phones[2]});
+  host.Network(true);
+  AwaitReturn(host);
+  EXPECT_THAT(host.Board().seats[0].pins, ElementsAre(5, -1, -1, -1));
+  EXPECT_THAT(host.Board().seats[1].pins, ElementsAre(3, -1, -1, -1));
+  AwaitSight(world, host, "ResponsePopup");
+  EXPECT_EQ(host.Text("TextMessage"), "Player Connected");
+
+  world.SetStep(0.7);
+  PlayToResult(world, phones, "Quick");
+  EXPECT_THAT(Gains(), UnorderedElementsAre(200, -100, -100));
+}
+
+TEST_F(PeerAbsence, WhoeverDropsWheneverTheBoardsMeetAgain) {
+  Start(3);
+  std::mt19937 random(7);
+  for (int round = 0; round < 25; ++round) {
+    for (int step = 0; step < 60; ++step) {
+      Phone& phone = *phones[random() % phones.size()];
+      if (random() % 10 == 0) phone.Network(random() % 2);
+      for (Phone* player : phones) TapIfDue(*player, "Classic");
+      world.Wait(0.2);
+    }
+    for (Phone* phone : phones) phone->Network(true);
+    for (Phone* phone : phones) AwaitReturn(*phone);
+    world.Wait(5);
+    PlayTurn(world, phones);
+    for (Phone* phone : phones) AwaitReturn(*phone);
+  }
+}
+
+TEST_F(PeerAbsence, ALeaverForfeitsTheBetAndTheLastOneLeftIsPaid) {
+  Start(3);
+  GiveUp(*phones[0]);
+  PlayTurn(world, phones);
+  EXPECT_TRUE(phones[1]->Sees("gamePlayers_3/LeftPlayerPanel"));
+  GiveUp(*phones[1]);
+  AwaitSight(world, *phones[2], "WinPopup");
+  EXPECT_THAT(Gains(), ElementsAre(-100, -100, 200));
+}
+
+TEST_F(PeerAbsence, AHostThatNeverComesBackLosesWithItsSeat) {
+  Start(2);
+  phones[0]->Kill();
+  world.SetStep(0.7);
+  PlayToResult(world, {phones[1]});
+  EXPECT_EQ(Gain(*phones[1]), 100);
+}
+
+TEST_F(PeerAbsence, AWinnerWhoMissedTheEndStillGetsThePotAndALoserGetsTheMenu) {
+  phones = LogInGuests(world, 4);
+  SitDown(world, phones, TableKind::Team);
+  phones[1]->Network(false);
+  GiveUp(*phones[2]);
+  GiveUp(*phones[3]);
+  AwaitSight(world, *phones[0], "WinPopup_TeamUp_Offline");
+  phones[1]->Network(true);
+  AwaitSight(world, *phones[1], "WinPopup_TeamUp_Offline");
+  EXPECT_THAT(Gains(), ElementsAre(100, 100, -100, -100));
+}
+
+TEST_F(PeerAbsence, AnIdleSeatPlaysAutomaticallyUntilItsPlayerSwitchesThatOff) {
+  Start(2);
+  Phone& idle = *phones[0];
+  idle.Dice({6, 2, 1});
+  phones[1]->Dice({1, 1});
+  world.Wait(29);
+  EXPECT_FALSE(idle.Sees("PlayerAutoPlay"));
+  PlayTurn(world, {phones[1]});
+  EXPECT_THAT(idle.Board().seats[0].pins, ElementsAre(4, -1, -1, -1));
+
+  idle.Tap("PlayerAutoPlay");
+  PlayTurn(world, phones);
+  world.Wait(5);
+  EXPECT_TRUE(idle.Board().canRoll);
+  EXPECT_FALSE(idle.Sees("PlayerAutoPlay"));
+}
+
+TEST_F(PeerAbsence, AnOpponentWhoOnlyLiesAndStallsIsPlayedByTheHost) {
+  Phone& host = *LogInGuests(world, 1).front();
+  JoinRandomTable(world, host, 2, "Classic");
+  WirePhone liar(world.server());
+  liar.LogInAsGuest(1);
+  liar.Send(net::JoinRandom{"one_on_one_Classic100", 2});
+  AwaitRoller(world, {&host});
+
+  for (const std::uint8_t code : {4, 9, 15, 17, 18, 19}) liar.Send(net::WriteEvent(code, 1));
+  liar.Send(net::WriteEvent(1, net::IntegerMap{{"senderid", 1}, {"dicenumber", 6}}));
+  liar.Send(net::WriteEvent(8, "../trophy"));
+  world.Wait(1);
+  EXPECT_TRUE(IsPlaying(host) && host.Board().canRoll);
+  EXPECT_FALSE(host.Sees("BuddyRequestAcceptedNotification"));
+
+  host.Dice({1, 6, 3});
+  PlayTurn(world, {&host});
+  EXPECT_THAT(host.Board().seats[2].pins, ElementsAre(4, -1, -1, -1));
+}
+
+}  // namespace
+}  // namespace tavlora::testing
