@@ -1,6 +1,7 @@
 #include <random>
 
 #include "peermatch/peer_table.h"
+#include "platform/net/frames/event.h"
 #include "support/wire_phone.h"
 
 namespace tavlora::testing {

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "platform/json/date_time.h"
+#include "support/online_play.h"
+
+namespace tavlora::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// The same panels serve a table with a referee and one without.
+class Panels : public ::testing::TestWithParam<bool> {
+ protected:
+  void Go(Phone& phone, std::initializer_list<const char*> buttons) {
+    for (const char* button : buttons) {
+      phone.Tap(button);
+      world.Wait(0.4);
+    }
+  }
+
+  World world{{.referee = GetParam()}};
+  const Phones phones = LogInGuests(world, 2);
+  Phone& ann = *phones[0];
+  Phone& bob = *phones[1];
+};
+
+TEST_P(Panels, LinesPhrasesAndEmojiAppearBesideTheSendersSeatForAMoment) {
+  SitDown(world, phones, TableKind::OneOnOne);
+  Go(ann, {"ChatButton", "ButtonSendMessage"});
+  ASSERT_TRUE(ann.Sees("ChatPopup"));
+  ann.Type("Message", "<b>Hi</b>");
+  Go(ann, {"ButtonSendMessage"});
+  EXPECT_EQ(ann.Text("PlayerChatBox_0"), "<b>Hi</b>");
+  EXPECT_EQ(bob.Text("PlayerChatBox_2"), "<b>Hi</b>");
+  world.Wait(1.3);
+  EXPECT_FALSE(bob.Sees("PlayerChatBox_2"));
+
+  Go(bob, {"EmojiButton", "ChatTextButton_2"});
+  EXPECT_EQ(ann.Text("PlayerChatBox_2"), "Well played!");
+  Go(bob, {"EmojiButton", "wink"});
+  EXPECT_TRUE(ann.Sees("PlayerEmojiBox_2"));
+  Go(bob, {"ChatButton"});
+  EXPECT_THAT(bob.Texts("ChatLine"), ElementsAre(ann.Stored("USER_NAME").str() + " : <b>Hi</b>"));
+}
+
+TEST_P(Panels, AnOpenPopupCoversTheDieAndClosingItGivesTheDieBack) {
+  SitDown(world, phones, TableKind::OneOnOne);
+  Go(ann, {"ChatButton", "Dice"});
+  EXPECT_EQ(ann.Board().die, 0);
+  Go(ann, {"EmojiButton", "ButtonCloseEmoji", "ChatButton", "ButtonCloseChat", "Dice"});
+  EXPECT_NE(ann.Board().die, 0);
+}
+
+TEST_P(Panels, WithChatOffThereIsNoChatButtonAndNoPhraseIsShown) {
+  Go(bob, {"ButtonOptions", "ButtonSetting", "GameChatButton", "ButtonClose"});
+  SitDown(world, phones, TableKind::OneOnOne);
+  EXPECT_FALSE(bob.Sees("ChatButton"));
+  Go(bob, {"EmojiButton", "ChatTextButton_0"});
+  EXPECT_TRUE(ann.Sees("PlayerChatBox_2"));
+  EXPECT_FALSE(bob.Sees("PlayerChatBox_0"));
+}
+
+TEST_P(Panels, APrivateTableCountsItsPlayersAndCanBeLeftAtNoCost) {
+  const std::string code = OpenPrivateTable(world, ann, 3, "Classic");
+  JoinPrivateTable(world, bob, code);
+  world.Wait(0.5);
+  EXPECT_EQ(ann.Text("TextPlayersHere"), "2 of 3 players are here");
+  EXPECT_FALSE(ann.Sees("StartGame"));
+  Go(bob, {"ButtonShareCode"});
+  EXPECT_THAT(bob.DeviceUse(), Contains(HasSubstr(code)));
+
+  Go(bob, {"BackButton", "No", "BackButton", "Yes"});
+  EXPECT_EQ(bob.Scene(), "Menu");
+  EXPECT_EQ(ann.Text("TextPlayersHere"), "1 of 3 players are here");
+  EXPECT_EQ(world.server().GoldOf(UserOf(bob)), 2500);
+}
+
+TEST_P(Panels, AShortLeagueTableStartsWhenItsWaitIsOver) {
+  const auto first = server::backend::ToSeconds(world.server().Now()) + std::chrono::seconds(5);
+  world.server().WriteConfig(R"({"league": {"waitMinutes": 1, "first": ")" + FormatDateTime(first) +
+                             "\"}}");
+  for (Phone* phone : phones) Go(*phone, {"ButtonPlayerLeague"});
+  world.Wait(6);
+  for (Phone* phone : phones) Go(*phone, {"StartLeagueGame"});
+  world.Wait(55);
+  EXPECT_TRUE(ann.Sees("TextWait"));
+  EXPECT_FALSE(ann.Sees("Sharecode") || ann.Sees("BackButton"));
+  world.Wait(7);
+  EXPECT_FALSE(bob.Sees("PrivateTablePanel"));
+  EXPECT_TRUE(ann.Board().canRoll);
+}
+
+TEST_P(Panels, ThePrizeOpensForTwoSecondsAndAResultCanBeShared) {
+  SitDown(world, phones, TableKind::OneOnOne);
+  world.Wait(2);
+  Go(ann, {"ButtonWinPrize"});
+  EXPECT_EQ(ann.Text("ButtonWinPrizePopup"), "200");
+  world.Wait(1.8);
+  EXPECT_FALSE(ann.Sees("ButtonWinPrizePopup"));
+
+  Go(bob, {"ButtonMenu", "ButtonExit", "Button_Yes"});
+  AwaitSight(world, ann, "WinPopup");
+  Go(ann, {"Button_Share"});
+  EXPECT_THAT(ann.DeviceUse(), Contains(HasSubstr("I won a game in Tavlora!")));
+  EXPECT_GT(std::filesystem::file_size(ann.Folder() / "cache" / "shared img.png"), 10'000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Panels, ::testing::Bool(),
+                         [](const auto& referee) { return referee.param ? "Refereed" : "Hosted"; });
+
+}  // namespace
+}  // namespace tavlora::testing
