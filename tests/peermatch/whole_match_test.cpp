@@ -35,7 +35,7 @@ TEST_P(WholePeerMatch, IsPlayedByTapsToOneResultAndTheGoldAddsUp) {
   EXPECT_TRUE(!teams || Gain(*phones[0]) == Gain(*phones[1]));
   for (Phone* phone : phones) {
     const bool won = Gain(*phone) > 0;
-    EXPECT_EQ(DescribeBoard(*phone), DescribeBoard(*phones[0]));
+    EXPECT_EQ(DescribeBoard(phone->Board()), DescribeBoard(phones[0]->Board()));
     EXPECT_EQ(NamesByRank(*phone)[0] == phone->Text("gamePlayers_0/TxtName"), won);
     EXPECT_TRUE(teams || NamesByRank(*phone) == NamesByRank(*phones[0]));
     if (won) {
@@ -52,7 +52,7 @@ TEST_P(WholePeerMatch, IsPlayedByTapsToOneResultAndTheGoldAddsUp) {
 INSTANTIATE_TEST_SUITE_P(
     Hosted, WholePeerMatch,
     ::testing::Values(Table{"Two", TableKind::OneOnOne, "Master", {100, -100}},
-                      Table{"Three", TableKind::Private, "Classic", {200, -100, -100}},
+                      Table{"Three", TableKind::Private, "Quick", {200, -100, -100}},
                       Table{"Four", TableKind::FourPlayers, "Quick", {300, -100, -100, -100}},
                       Table{"Team", TableKind::Team, "Quick", {100, 100, -100, -100}}),
     [](const auto& table) { return table.param.name; });

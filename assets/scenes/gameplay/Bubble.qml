@@ -11,7 +11,8 @@ Item {
     // Of the seat panel.
     property rect above
 
-    x: mirrored ? above.right - width - 8 : above.left + 8
+    // A tall one at the top keeps clear of the menu button.
+    x: mirrored ? above.right - width - 8 : above.left + (y < 86 ? 80 : 8)
     y: Math.max(4, above.top - height - 2)
     width: text ? Math.max(64, line.contentWidth + 32) : 76
     height: text ? line.contentHeight + 16 : 76

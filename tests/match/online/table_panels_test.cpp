@@ -68,8 +68,8 @@ TEST_P(Panels, APrivateTableCountsItsPlayersAndCanBeLeftAtNoCost) {
   world.Wait(0.5);
   EXPECT_EQ(ann.Text("TextPlayersHere"), "2 of 3 players are here");
   EXPECT_FALSE(ann.Sees("StartGame"));
-  Go(bob, {"ButtonShareCode"});
-  EXPECT_THAT(bob.DeviceUse(), Contains(HasSubstr(code)));
+  Go(ann, {"ButtonShareCode"});
+  EXPECT_THAT(ann.DeviceUse(), Contains(HasSubstr(code)));
 
   Go(bob, {"BackButton", "No", "BackButton", "Yes"});
   EXPECT_EQ(bob.Scene(), "Menu");
