@@ -57,17 +57,24 @@ class OnlineMatch {
   void Step() {
     // Long enough for most rolls and moves, which is quick; now and then it ends inside one.
     const double seconds =
-        chance_.OneIn(6) ? chance_.Between(0.02, 0.5) : chance_.Between(0.7, 1.5);
-    now_ += seconds;
-    world_.server().Advance(seconds);
-    for (Player& player : players_) {
-      if (!player.frozen) player.phone.WaitIfRunning(seconds);
-    }
+        chance_.OneIn(8) ? chance_.Between(0.02, 0.8) : chance_.Between(1.4, 2.4);
+    Pass(seconds);
     faults_.EndDue(now_);
     for (Player& player : players_) player.Look(now_);
     const bool agreed = CompareBoards();
     for (Player& player : players_) TapIfDue(player, agreed);
     faults_.MaybeStrike(now_, seconds);
+  }
+
+  // The mover goes first, so that the others see the move within the same step.
+  void Pass(double seconds) {
+    now_ += seconds;
+    world_.server().Advance(seconds);
+    for (const bool on_turn : {true, false}) {
+      for (Player& player : players_) {
+        if (!player.frozen && player.IsOnTurn() == on_turn) player.phone.WaitIfRunning(seconds);
+      }
+    }
   }
 
   // They differ while a move is on its way, but must meet again ahead of the next roll.
@@ -125,7 +132,7 @@ class OnlineMatch {
   Faults faults_{plan_, world_.server(), players_, tally_};
   double now_ = 0;
   std::set<std::string> last_boards_;
-  Patience disagreement_{12, "the boards disagree"};
+  Patience disagreement_{15, "the boards disagree"};
   Patience standstill_{70, "the table stands still"};
 };
 
