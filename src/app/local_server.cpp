@@ -7,7 +7,6 @@
 #include <QThread>
 
 #include "platform/device/log.h"
-#include "platform/net/frames/endpoint.h"
 
 namespace tavlora {
 namespace {
@@ -15,16 +14,16 @@ namespace {
 constexpr int kPatienceMs = 500;
 constexpr int kPauseMs = 2;
 
-bool Answers() {
+bool Answers(unsigned short port) {
   QTcpSocket socket;
-  socket.connectToHost(QHostAddress::LocalHost, net::kDefaultPort);
+  socket.connectToHost(QHostAddress::LocalHost, port);
   return socket.waitForConnected(kPatienceMs);
 }
 
-bool Launch(const std::filesystem::path& data_folder) {
+bool Launch(unsigned short port, const std::filesystem::path& data_folder) {
   QProcess server;
   server.setProgram(QCoreApplication::applicationDirPath() + "/tavlora-server");
-  server.setArguments({"--data", QString::fromStdString(data_folder), "--beside",
+  server.setArguments({"--port", QString::number(port), "--data", QString::fromStdString(data_folder), "--beside",
                        QString::number(QCoreApplication::applicationPid())});
   // It outlives the game, and must not keep a pipe open on which somebody waits for the game's end.
   server.setStandardInputFile(QProcess::nullDevice());
@@ -35,13 +34,13 @@ bool Launch(const std::filesystem::path& data_folder) {
 
 }  // namespace
 
-void StartLocalServerIfNone(const std::filesystem::path& data_folder) {
-  if (Answers()) return;
+void StartLocalServerIfNone(unsigned short port, const std::filesystem::path& data_folder) {
+  if (Answers(port)) return;
   std::error_code error;
   std::filesystem::create_directories(data_folder, error);
-  if (error || !Launch(data_folder)) return Log::Warning("tavlora-server cannot be started.");
+  if (error || !Launch(port, data_folder)) return Log::Warning("tavlora-server cannot be started.");
   // It listens within milliseconds, whereas a failed first request is tried again only after 5 s.
-  for (const QDeadlineTimer patience(kPatienceMs); !patience.hasExpired() && !Answers();) {
+  for (const QDeadlineTimer patience(kPatienceMs); !patience.hasExpired() && !Answers(port);) {
     QThread::msleep(kPauseMs);
   }
 }

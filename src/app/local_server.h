@@ -4,8 +4,8 @@
 
 namespace tavlora {
 
-// Starts the server that lies beside this program, unless one answers on the default port. It ends
+// Starts the server that lies beside this program, unless one answers on the port. It ends
 // by itself after the last player, who need not be this one.
-void StartLocalServerIfNone(const std::filesystem::path& data_folder);
+void StartLocalServerIfNone(unsigned short port, const std::filesystem::path& data_folder);
 
 }  // namespace tavlora

@@ -29,10 +29,11 @@ std::string CheckNotEmpty(const std::string& text) { return text.empty() ? "it i
 void Describe(CLI::App& parser, Options& options, std::string& profile) {
   parser
       .add_option("--server", options.server,
-                  std::string("The server to play on. Without one: ") +
-                      BuildSettings::kDefaultServer + ", started if need be")
+                  "The server to play on. Without one: this machine's, started if need be")
       ->type_name("URL")
       ->check(CheckWebAddress);
+  parser.add_option("--port", options.port, "The port of this machine's server")
+->type_name("N")->capture_default_str()->check(CLI::Range(1, 65535));
   parser.add_option("--data", options.data, "The folder for the account, settings and pictures")
       ->type_name("DIR")
       ->default_str(options.data.string())

@@ -11,8 +11,9 @@
 namespace tavlora {
 
 struct Options {
-  // None: the default one, which the game starts itself when it does not answer.
+  // None: the one on `port` of this machine, which the game starts itself when it does not answer.
   std::optional<std::string> server;
+  unsigned short port = net::kDefaultPort;
   std::filesystem::path data;
   // For the server that the game starts itself, which all profiles share.
   std::filesystem::path server_data;
@@ -20,7 +21,7 @@ struct Options {
   std::string social_picture_host = BuildSettings::SocialPictureHost;
   std::optional<std::uint64_t> seed;
 
-  std::string Server() const { return server.value_or(BuildSettings::kDefaultServer); }
+  std::string Server() const { return server.value_or(BuildSettings::LocalServer(port)); }
 };
 
 enum class Program { kGame, kDrive };
