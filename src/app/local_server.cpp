@@ -23,7 +23,8 @@ bool Answers(unsigned short port) {
 bool Launch(unsigned short port, const std::filesystem::path& data_folder) {
   QProcess server;
   server.setProgram(QCoreApplication::applicationDirPath() + "/tavlora-server");
-  server.setArguments({"--port", QString::number(port), "--data", QString::fromStdString(data_folder), "--beside",
+  server.setArguments({"--port", QString::number(port), "--data",
+                       QString::fromStdString(data_folder), "--beside",
                        QString::number(QCoreApplication::applicationPid())});
   // It outlives the game, and must not keep a pipe open on which somebody waits for the game's end.
   server.setStandardInputFile(QProcess::nullDevice());

@@ -33,7 +33,9 @@ void Describe(CLI::App& parser, Options& options, std::string& profile) {
       ->type_name("URL")
       ->check(CheckWebAddress);
   parser.add_option("--port", options.port, "The port of this machine's server")
-->type_name("N")->capture_default_str()->check(CLI::Range(1, 65535));
+      ->type_name("N")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 65535));
   parser.add_option("--data", options.data, "The folder for the account, settings and pictures")
       ->type_name("DIR")
       ->default_str(options.data.string())

@@ -8,7 +8,9 @@ namespace tavlora {
 
 // What differs from one installation to the next. The command line overrides these defaults.
 struct BuildSettings {
-  static std::string LocalServer(unsigned short port) { return "http://127.0.0.1:" + std::to_string(port); }
+  static std::string LocalServer(unsigned short port) {
+    return "http://127.0.0.1:" + std::to_string(port);
+  }
   // The room service lets only players of one version meet.
   static constexpr char kGameVersion[] = "v2.1";
 

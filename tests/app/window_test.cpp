@@ -82,6 +82,7 @@ class RealWindow : public ::testing::Test {
   void Press(const std::string& name, std::uint32_t colour) {
     const auto [x, y, width, height] = PlaceOf(name);
     phone.Tap(name);
+    phone.Wait(1);
     const Point face{x + 16, y + height * 3 / 5};
     Poll(name + " in the window", [&] { return desktop.ColourAt(face) == colour; });
     desktop.Click({x + width / 2, y + height / 2});

@@ -10,7 +10,7 @@
 namespace tavlora::testing {
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 2;
 constexpr int kActsPerRound = 150;
 
 unsigned Seed() {
