@@ -23,6 +23,8 @@ constexpr char kNothing[] = "{}";
 constexpr int kLongestWait = 7 * 24 * 3600;
 // Polling the sockets costs more than a frame does.
 constexpr int kFramesPerPoll = 30;
+// An animation that the last command began starts through a short chain of posted events.
+constexpr int kFirstFramesPolled = 2;
 constexpr std::size_t kDeviceUsesKept = 500;
 
 Object Visible(std::string_view path) {
@@ -105,7 +107,8 @@ std::string Driver::Wait(std::string_view arguments) {
   const double seconds = NumberBetween<double>(arguments, 0, kLongestWait);
   const auto frames = static_cast<long>(std::ceil(seconds / kFrameSeconds - 1e-6));
   for (long frame = 0; frame < frames && !Engine::IsQuitting(); ++frame) {
-    frame % kFramesPerPoll == kFramesPerPoll - 1 ? Frame() : BareFrame();
+    const bool polls = frame < kFirstFramesPolled || (frame + 1) % kFramesPerPoll == 0;
+    polls ? Frame() : BareFrame();
   }
   return kNothing;
 }
