@@ -17,6 +17,8 @@ set(TAVLORA_SANITIZERS "" CACHE STRING "What to pass to -fsanitize, if anything"
 if(TAVLORA_SANITIZERS)
   add_compile_options(-fsanitize=${TAVLORA_SANITIZERS} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
+  # Clang 14 cannot compile a coroutine with this check.
+  add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
   add_link_options(-fsanitize=${TAVLORA_SANITIZERS})
 endif()
 
