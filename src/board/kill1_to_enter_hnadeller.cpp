@@ -29,11 +29,19 @@ Kill1ToEnterHnadeller::Kill1ToEnterHnadeller(Object object, const BoardPins& pin
 void Kill1ToEnterHnadeller::Update() {
   const bool locked = IsLocked();
   locked ? changecolortoblock(object().Material()) : changecolor(object().Material());
-  if (listening_ && Input::RayCast() == object()) PopupOpenkill1enter.Show();
+  if (listening_ && IsTapped()) PopupOpenkill1enter.Show();
   // A finger that goes for a pin beside the lock must get the pin, and nothing else after it.
   const bool listens = locked && !Input::PointerHeld() &&
                        std::ranges::none_of(pins_.GameBoardPins(), &PinHandeller::IsMarked);
   if (std::exchange(listening_, listens) != listens) object().SetCollider(listens);
+}
+
+// The lock's reach covers part of the start cell, where a pin may be tapped once too often.
+bool Kill1ToEnterHnadeller::IsTapped() const {
+  const auto is_nearer = [this](const auto& pin) {
+    return Input::DistanceTo(pin->object()) < Input::DistanceTo(object());
+  };
+  return Input::RayCast() == object() && std::ranges::none_of(pins_.GameBoardPins(), is_nearer);
 }
 
 bool Kill1ToEnterHnadeller::IsLocked() const {

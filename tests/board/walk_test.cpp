@@ -135,5 +135,16 @@ TEST_F(Walk, TheLockExplainsItselfUntilTheSeatCaptures) {
   EXPECT_EQ(Screen::Topmost("Quarter_2/CellHome").Material(), "Yellow_Block (Instance)");
 }
 
+TEST_F(Walk, ATapOnAPinBesideTheLockIsNotForTheLock) {
+  Open("Quick", 2);
+  Put(0, {1, 1, 1, 1});
+  Do("wait 0.1");
+  for (rules::PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
+    TapPin(0, pin);
+    Do("wait 0.1");
+  }
+  EXPECT_FALSE(Sees("PopupOpenkill1enter"));
+}
+
 }  // namespace
 }  // namespace tavlora::testing

@@ -22,18 +22,17 @@ struct State {
   std::vector<Object> colliders;
 } state;
 
-// How far the pointer is from the collider's centre; infinite when out of reach.
-double DistanceTo(const Object& collider) {
+}  // namespace
+
+double Input::DistanceTo(const Object& object) {
   constexpr double kOutOfReach = std::numeric_limits<double>::infinity();
-  if (!collider.IsActive()) return kOutOfReach;
-  const QQuickItem& item = *ItemOf(collider);
-  const Vec3 offset = collider.Position() - state.pointer;
+  if (!object.IsActive()) return kOutOfReach;
+  const QQuickItem& item = *ItemOf(object);
+  const Vec3 offset = object.Position() - state.pointer;
   const bool near = std::abs(offset.x) <= std::max(item.width() / 2, kReach) &&
                     std::abs(offset.z) <= std::max(item.height() / 2, kReach);
   return near ? std::hypot(offset.x, offset.z) : kOutOfReach;
 }
-
-}  // namespace
 
 bool Object::HasCollider() const {
   return *this && std::ranges::find(state.colliders, *this) != state.colliders.end();

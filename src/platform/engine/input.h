@@ -12,6 +12,8 @@ class Input {
   static bool PointerHeld();
   // The active collider that the held finger is on or near; of several, the nearest.
   static Object RayCast();
+  // From the finger to the object's centre; infinite when that is hidden or out of reach.
+  static double DistanceTo(const Object& object);
   // True for one frame with each press of the back key.
   static bool BackPressed();
 
