@@ -2,6 +2,7 @@
 // CODE CONTENT, or "tap NAME"; a few frames follow each.
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "core/constants.h"
@@ -79,6 +80,17 @@ class TablePhone {
   int inputs_ = 0;
 };
 
+// The fuzzer ends by calling exit, and a running game cannot be taken down among the statics.
+TablePhone& SwitchOn() {
+  static std::optional<testing::TempFolder> folder(std::in_place);
+  static TablePhone phone(folder->path());
+  std::atexit([] {
+    folder.reset();
+    std::_Exit(EXIT_SUCCESS);
+  });
+  return phone;
+}
+
 }  // namespace
 }  // namespace tavlora::fuzz
 
@@ -87,9 +99,7 @@ class TablePhone {
 extern "C" int __lsan_is_turned_off() { return 1; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const tavlora::testing::TempFolder folder;
-  // Never destroyed: by the time statics are, the toolkit has taken down its own.
-  static auto& phone = *new tavlora::fuzz::TablePhone(folder.path());
+  static tavlora::fuzz::TablePhone& phone = tavlora::fuzz::SwitchOn();
   phone.Play({data, data + size});
   return 0;
 }
