@@ -54,12 +54,12 @@ void Faults::Strike(Player& victim) {
   static constexpr std::pair<int, void (Faults::*)(Player&)> kPercentages[] = {
       {18, &Faults::Freeze},
       {18, &Faults::Delay},
-      {25, &Faults::Drop},
+      {26, &Faults::Drop},
       {17, &Faults::DropUnnoticed},
       {16, &Faults::SendToBackground},
       {3, &Faults::Kill},
       {1, &Faults::GiveUp},
-      {2, &Faults::KillServer}};
+      {1, &Faults::KillServer}};
   int lot = chance_.Below(100);
   for (const auto& [share, fault] : kPercentages) {
     if ((lot -= share) < 0) return (this->*fault)(victim);

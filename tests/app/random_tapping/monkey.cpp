@@ -89,7 +89,8 @@ bool Monkey::IsAtWorkingMenu() {
 
 void Monkey::FindTheMenu() {
   Do("network on");
-  for (int tries = 0; !IsAtWorkingMenu(); ++tries) {
+  // Not every time, since the tap that tries the menu may open a popup again.
+  for (int tries = 0; Below(3) != 0 || !IsAtWorkingMenu(); ++tries) {
     if (tries == kTriesToGetOut) throw PhoneFailure("there is no way out");
     const drive::ScreenAnswer screen = phone_.Screen();
     // Ending the app is not a way out.

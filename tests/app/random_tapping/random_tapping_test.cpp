@@ -78,6 +78,7 @@ void TapAtATable(bool refereed) {
 }
 
 TEST(RandomTapping, AtARefereedTable) { TapAtATable(true); }
+TEST(RandomTapping, AtAPeerHostedTable) { TapAtATable(false); }
 
 }  // namespace
 }  // namespace tavlora::testing
