@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace tavlora::soak {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 constexpr double kRecoverySeconds = 8;
 // What a server takes at most to notice a dead connection.
 constexpr double kLongestSilence = 9;
+constexpr std::size_t kFaultsTold = 6;
 
 bool IsAtTable(const Player& player) {
   return player.stage == Player::Stage::kPlaying && !player.troubled;
@@ -69,7 +71,8 @@ void Faults::Strike(Player& victim) {
 void Faults::Begin(Player& victim, const std::string& what, double seconds,
                    std::function<void()> end) {
   ++tally_.faults;
-  story_.push_back("at " + std::to_string(now_) + " s " + victim.name + " " + what + " for " +
+  if (latest_.size() == kFaultsTold) latest_.pop_front();
+  latest_.push_back("at " + std::to_string(now_) + " s " + victim.name + " " + what + " for " +
                    std::to_string(seconds) + " s");
   victim.troubled = true;
   endings_.emplace(now_ + seconds, [=, this, &victim] {

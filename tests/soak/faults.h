@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "soak/bad_lines.h"
 #include "soak/plan.h"
@@ -23,7 +22,7 @@ class Faults {
   bool AnyUnderWay() const { return !endings_.empty(); }
   // Whether the match may have lost its server or all its players.
   bool MayHaveEndedTheMatch() const { return match_endangered_; }
-  const std::vector<std::string>& story() const { return story_; }
+  const std::deque<std::string>& latest() const { return latest_; }
 
  private:
   Player* ChooseVictim();
@@ -50,7 +49,7 @@ class Faults {
   double now_ = 0;
   bool match_endangered_ = false;
   std::multimap<double, std::function<void()>> endings_;
-  std::vector<std::string> story_;
+  std::deque<std::string> latest_;
 };
 
 }  // namespace tavlora::soak

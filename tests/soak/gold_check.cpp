@@ -1,5 +1,7 @@
 #include "soak/gold_check.h"
 
+#include <algorithm>
+
 namespace tavlora::soak {
 namespace {
 
@@ -24,7 +26,9 @@ void CheckGold(const Plan& plan, const testing::TestServer& server,
   CheckLedger(server.Audit(), plan.players);
   int gainers = 0;
   for (const Player& player : players) gainers += server.GoldOf(player.user) > kOpeningGold;
-  Expect(gainers > 0 || may_be_refunded, "nobody got the pot");
+  // The host plays on for a dead phone, which may win and then cannot claim.
+  const bool may_be_unclaimed = plan.kind == Kind::kPeer && std::ranges::count(players, Player::Stage::kGone, &Player::stage) > 0;
+  Expect(gainers > 0 || may_be_refunded || may_be_unclaimed, "nobody got the pot");
   Expect(gainers <= (plan.table == testing::TableKind::Team ? 2 : 1), "too many got the pot");
   tally.refunds += gainers == 0;
 

@@ -119,7 +119,7 @@ class OnlineMatch {
 
   std::string Circumstances() {
     std::string text = ", at " + std::to_string(now_) + " s";
-    for (const std::string& fault : faults_.story()) text += "\n  " + fault;
+    for (const std::string& fault : faults_.latest()) text += "\n  " + fault;
     for (Player& player : players_) text += "\n  " + player.Describe();
     return text;
   }

@@ -9,6 +9,10 @@ namespace {
 
 constexpr double kSurveySeconds = 3;
 
+bool SaysWon(const drive::SeenObject& object) {
+  return object.text == "You win!" || object.text == "Your team wins!";
+}
+
 }  // namespace
 
 void Patience::Watch(bool is_so, double now) {
@@ -48,8 +52,10 @@ void Player::Survey(double now) {
   if (covered_) return;
   if (shows("ResponsePopup")) {
     phone.Tap("ResponsePopup/ok");
-  } else if (shows("WinPopup") || shows("LosePopup")) {
-    stage = shows("WinPopup") ? Stage::kWon : Stage::kLost;
+  } else if (shows("WinPopup") || shows("LosePopup") || shows("WinPopup_TeamUp_Offline")) {
+    stage = std::ranges::any_of(screen.objects, SaysWon) ? Stage::kWon : Stage::kLost;
+  } else if (shows("PlayerAutoPlay")) {
+    phone.Tap("PlayerAutoPlay");
   }
 }
 
@@ -70,7 +76,7 @@ std::string Player::Describe() {
        {"LoaderPanel", "InternetConnectionLosePopup", "WinPopup", "LosePopup"}) {
     if (phone.Sees(cover)) text += std::string(", ") + cover;
   }
-  return phone.Scene() == Constants::Scene_GamePlayScene ? text + " " + json::Write(phone.Board())
+  return phone.Scene() == Constants::Scene_GamePlayScene ? text + " " + testing::DescribeBoard(phone.Board())
                                                          : text;
 }
 

@@ -19,6 +19,8 @@ void Phone::Start() {
   process_.emplace(std::vector<std::string>{ProgramPath("tavlora-drive"), "--server", setup_.server,
                                             "--data", Folder(), "--seed",
                                             std::to_string(setup_.seed)});
+  // Or the next run would draw the same table codes again.
+  setup_.seed += 1ULL << 32;
 }
 
 void Phone::Stop() {
