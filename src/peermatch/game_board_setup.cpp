@@ -20,6 +20,8 @@ GameBoardSetup::GameBoardSetup(GameController& game, const Seating& seating)
   Utility::NumberOfPlayersPlaying = seating.Count();
   Constants::UserWinningAmount = Constants::UserBetAmount * seating.Count();
   game_.ShowPot(Constants::UserWinningAmount);
+  ButtonInfo.RemoveListeners();
+  ButtonInfo.OnClick(*this, [this] { PopupInfo.SetActive(!PopupInfo.IsActive()); });
 }
 
 void GameBoardSetup::GameBoardColorSetup() const {
@@ -30,10 +32,15 @@ void GameBoardSetup::GameBoardColorSetup() const {
 
 void GameBoardSetup::SetPlayerBoardProperties() const {
   for (const net::PlayerInfo& occupant : net::RoomClient::Instance().Room().players) {
-    PlayerController& player = PlayerAt(seating_.SeatOf(occupant.actor).value());
-    player.SetData(DescribePlayer(occupant));
-    if (!player.ImgCountryFlag.picture()) player.ImgCountryFlag.SetPicture(Picture::Resource("bd"));
+    PlayerProfileSetup(PlayerAt(seating_.SeatOf(occupant.actor).value()), occupant);
   }
+}
+
+void GameBoardSetup::PlayerProfileSetup(PlayerController& player, const net::PlayerInfo& occupant) {
+  player.SetData(DescribePlayer(occupant));
+  // Shown until the player's own flag, if any, has been loaded.
+  const ui::Image& PlayerCountryPhoto = player.ImgCountryFlag;
+  if (!PlayerCountryPhoto.picture()) PlayerCountryPhoto.SetPicture(Picture::Resource("bd"));
 }
 
 void GameBoardSetup::AssignPlayerTurn(rules::Seat CurrentTurn) const {

@@ -31,13 +31,18 @@ class GameBoardSetup : public Scope {
 
   void ShowMessagePopup(const std::string& message) const { game_.ShowMessagePopup(message); }
   Routine ShowConnectedPopup() const;
+  void ShowLoader() const { game_.LoaderPanel.Show(); }
+  void HideLoader() const { game_.LoaderPanel.Hide(); }
 
  private:
   void GameBoardColorSetup() const;
   void SetPlayerBoardProperties() const;
+  static void PlayerProfileSetup(PlayerController& player, const net::PlayerInfo& occupant);
 
   GameController& game_;
   const Seating& seating_;
+  const ui::Button ButtonInfo = game_.object().Find("ButtonInfo");
+  const Object PopupInfo = game_.object().Find("InfoPanel");
 };
 
 // What a player has published of themselves. The user id is the one that the server vouches for.

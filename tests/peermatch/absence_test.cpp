@@ -101,6 +101,25 @@ TEST_F(PeerAbsence, AnIdleSeatPlaysAutomaticallyUntilItsPlayerSwitchesThatOff) {
   EXPECT_FALSE(idle.Sees("PlayerAutoPlay"));
 }
 
+TEST_F(PeerAbsence, ALoserWhoComesBackAfterTheEndIsSentAway) {
+  Phone& host = *LogInGuests(world, 1).front();
+  const std::string code = OpenPrivateTable(world, host, 2, "Classic");
+  WirePhone loser(world.server());
+  loser.LogInAsGuest(1);
+  loser.Send(net::Join{code});
+  AwaitRoller(world, {&host});
+  loser.Send(net::WriteEvent(15, 2));
+  loser.Send(net::Leave{});
+  AwaitSight(world, host, "WinPopup");
+  // It never paid, so the pot holds the host's own stake alone.
+  EXPECT_EQ(host.Text("WinningBetAmount"), "100");
+
+  loser.Send(net::Rejoin{code});
+  world.Wait(0.5);
+  const net::EventView game_over{19, 1, net::ContentKind::kInteger, "2"};
+  EXPECT_THAT(loser.Take(), ::testing::Contains(net::WriteEvent(game_over)));
+}
+
 TEST_F(PeerAbsence, AnOpponentWhoOnlyLiesAndStallsIsPlayedByTheHost) {
   Phone& host = *LogInGuests(world, 1).front();
   JoinRandomTable(world, host, 2, "Classic");

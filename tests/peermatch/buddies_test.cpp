@@ -7,12 +7,6 @@ using ::testing::ElementsAre;
 
 class PeerBuddies : public PeerTable {
  protected:
-  void Go(Phone& phone, std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons) {
-      phone.Tap(button);
-      world.Wait(0.4);
-    }
-  }
   static std::string NameOf(Phone& phone) { return phone.Stored("USER_NAME"); }
   std::vector<std::string> BuddiesInMenu(Phone& phone) {
     GiveUp(phone);

@@ -39,7 +39,7 @@ void BuddyDesk::FetchProfile(rules::Seat seat) {
     ShowPlayerProfilePopup_GamePlay(*reply->data, seat);
   };
   RClient->SendBuddyRequestCheckerData(Guard(show), ShowFailure(), TableName(),
-                                       Preferences::GetUserId(), PlayerAt(seat).UserId);
+                                       Preferences::GetUserId(), ServerPlayerId(seat));
 }
 
 void BuddyDesk::ShowPlayerProfilePopup_GamePlay(const ModelJson::PlayerDetailsGamePlay& details,
@@ -58,21 +58,21 @@ void BuddyDesk::ShowPlayerProfilePopup_GamePlay(const ModelJson::PlayerDetailsGa
 void BuddyDesk::AddDirectly(rules::Seat seat) {
   const auto Addbuddy = [this, seat](const ModelJson::BuddyRemoveResult&) {
     added_ = seat;
-    PeerEvents::RaiseEventSendBuddyRequestdAccepted(seating_.PlayerList[kOwnSeat]);
+    PeerEvents::RaiseEventSendBuddyRequestdAccepted(seating_.PhotonPlayerID(kOwnSeat));
   };
   RPCController::Instance->AddBuddy({{"TableName", TableName()},
                                      {"UserID", Preferences::GetUserId()},
-                                     {"BuddyID", PlayerAt(seat).UserId}},
+                                     {"BuddyID", ServerPlayerId(seat)}},
                                     Guard(Addbuddy));
 }
 
 void BuddyDesk::SendRequest(rules::Seat seat) {
   asked_[seat] = true;
-  PeerEvents::RaiseEventSendBuddyRequest(seating_.PlayerList[seat]);
+  PeerEvents::RaiseEventSendBuddyRequest(seating_.PhotonPlayerID(seat));
 }
 
 void BuddyDesk::Receive(const PeerEvent& event, rules::Seat from) {
-  if (event.Subject() != seating_.PlayerList[kOwnSeat]) return;
+  if (event.Subject() != seating_.PhotonPlayerID(kOwnSeat)) return;
   const bool accepted = event.code == Constants::SendBuddyRequestResponseAccepted;
   if (from == kOwnSeat) {
     if (accepted && added_) ReceiveAnswer(true, *added_);
@@ -87,7 +87,7 @@ void BuddyDesk::ReceiveRequest(rules::Seat from) {
   const bool allowed = Preferences::IsOn(Constants::ALLOW_BUDDY_REQUESTS_ON);
   if (allowed && !ShowsCards()) return;
   PlayerProfilePopup_GamePlay.Hide();
-  BuddyRequestSentNotification.ResponsePlayerId = seating_.PlayerList[from];
+  BuddyRequestSentNotification.ResponsePlayerId = seating_.PhotonPlayerID(from);
   if (!allowed) return BuddyRequestSentNotification.RejectBuddyRequest();
   BuddyRequestSentNotification.Ask(PlayerAt(from));
 }
@@ -103,7 +103,7 @@ void BuddyDesk::ReceiveAnswer(bool accepted, rules::Seat from) {
 void BuddyDesk::RecordBuddy(rules::Seat seat) {
   RClient->SendBuddyRequestAcceptedData(Guard(std::bind_front(&BuddyDesk::ReportRefusal, this)),
                                         ShowFailure(), Preferences::GetUserId(),
-                                        PlayerAt(seat).UserId, TableName());
+                                        ServerPlayerId(seat), TableName());
 }
 
 // The backend says no in an ordinary reply.

@@ -31,6 +31,7 @@ class BuddyDesk : public Scope {
   void ReportRefusal(const std::string& response) const;
 
   PlayerController& PlayerAt(rules::Seat seat) const { return *game_.gamePlayers[seat]; }
+  const std::string& ServerPlayerId(rules::Seat seat) const { return PlayerAt(seat).UserId; }
   OnApiFailure ShowFailure() const;
 
   GameController& game_;

@@ -48,7 +48,7 @@ void Duties::PrepareDataToSendConnectedPlayer(rules::Seat seat) const {
   if (progress.IsWinner(seat) || (progress.board.seats[seat].playing && !progress.IsOver())) {
     PeerEvents::RaiseEventSendDataToConnectedPlayer(WriteSnapshot(progress, log_.seating(), seat));
   } else {
-    PeerEvents::RaiseEventGameFinishedSentToConnectedPlayer(log_.seating().PlayerList[seat]);
+    PeerEvents::RaiseEventGameFinishedSentToConnectedPlayer(log_.seating().PhotonPlayerID(seat));
   }
 }
 
@@ -56,8 +56,12 @@ bool Duties::HandTurnOver() const {
   const Progress& progress = log_.progress();
   if (progress.step != Step::kHandOver || progress.IsOver()) return false;
   if (replay_.SecondsAtRest() < kHandOverSeconds) return false;
-  PeerEvents::RaiseEventAssignNextTurn(log_.seating().PlayerList[progress.NextTurn()]);
+  PeerEvents::RaiseEventAssignNextTurn(FetchNextTurnPlayerId());
   return true;
+}
+
+int Duties::FetchNextTurnPlayerId() const {
+  return log_.seating().PhotonPlayerID(log_.progress().NextTurn());
 }
 
 bool Duties::PlayTurn(bool host) const {
@@ -78,7 +82,7 @@ bool Duties::PlayTurn(bool host) const {
 
 // Said again ahead of each step, for the phones that have come back since.
 void Duties::DeclareAway(rules::Seat seat) const {
-  const int actor = log_.seating().PlayerList[seat];
+  const int actor = log_.seating().PhotonPlayerID(seat);
   const net::PlayerInfo* player = Client().Room().Player(actor);
   // The room itself tells of a player who has dropped out.
   if (!player || player->inactive) return;

@@ -23,6 +23,7 @@ class Duties {
   bool HandTurnOver() const;
   bool PlayTurn(bool host) const;
 
+  int FetchNextTurnPlayerId() const;
   void PrepareDataToSendConnectedPlayer(rules::Seat seat) const;
   void DeclareAway(rules::Seat seat) const;
 

@@ -20,7 +20,7 @@ void MatchEnd::Follow(const Progress& progress) {
   if (progress.IsWinner(kOwnSeat)) purse_.ClaimPot();
   if (!progress.IsOver()) return;
   final_ = progress;
-  if (purse_.IsClaiming()) return setup_.game().LoaderPanel.Show();
+  if (purse_.IsClaiming()) return setup_.ShowLoader();
   SetPlayerWinningAmount();
 }
 

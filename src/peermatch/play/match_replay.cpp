@@ -53,9 +53,14 @@ void MatchReplay::Show(const Change& change) {
     case Change::Kind::kReport:
       return setup_.game().Turn().StopBlinking();
     case Change::Kind::kLeave:
-      board_.RemoveSeat(change.seat);
-      return ResumeTurn(change.after);
+      return WinningEventCall(change);
   }
+}
+
+// A player has left. The ranks and the result that this may bring follow once the board is at rest.
+void MatchReplay::WinningEventCall(const Change& leave) const {
+  board_.RemoveSeat(leave.seat);
+  ResumeTurn(leave.after);
 }
 
 // From a board on which the seat on turn has its die.

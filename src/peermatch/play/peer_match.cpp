@@ -22,7 +22,7 @@ void PeerMatch::Update() {
 }
 
 void PeerMatch::Receive(const PeerEvent& event) {
-  const int me = seating().PlayerList[kOwnSeat];
+  const int me = seating().PhotonPlayerID(kOwnSeat);
   const bool own_snapshot = event.code == Constants::SendDataToConnectedPlayer && event.from_host &&
                             event.Subject() == me && event.sender != me;
   if (own_snapshot) return ReceiveSnapshot(*event.As<net::TextMap>());
@@ -42,7 +42,8 @@ void PeerMatch::PlayerGone(const net::PlayerInfo& player) {
 
 void PeerMatch::Follow(const std::optional<Change>& change) {
   if (!change) return;
-  if (change->kind == Change::Kind::kTurn) events_.SenderID = seating().PlayerList[change->seat];
+  if (change->kind == Change::Kind::kTurn)
+    events_.SenderID = seating().PhotonPlayerID(change->seat);
   replay_.Queue(*change);
 }
 
@@ -55,7 +56,7 @@ void PeerMatch::Resume(const Progress& progress, Presence others) {
   comeback_.CatchUp();
   log_.Restore(progress);
   TakeRollCall(others);
-  setup_.game().LoaderPanel.Hide();
+  setup_.HideLoader();
   purse_.ClaimAgain();
   ShowLog();
   connected_notice_.Stop();
@@ -66,7 +67,7 @@ void PeerMatch::Resume(const Progress& progress, Presence others) {
 void PeerMatch::TakeRollCall(Presence others) {
   const net::RoomInfo& room = net::RoomClient::Instance().Room();
   for (rules::Seat seat = kOwnSeat + 1; seat < rules::kSeats; ++seat) {
-    const net::PlayerInfo* player = room.Player(seating().PlayerList[seat]);
+    const net::PlayerInfo* player = room.Player(seating().PhotonPlayerID(seat));
     if (!player) log_.Remove(seat);
     if (player) log_.SetPresence(seat, player->inactive ? Presence::kAway : others);
   }
@@ -74,7 +75,7 @@ void PeerMatch::TakeRollCall(Presence others) {
 
 void PeerMatch::ShowLog() {
   const Progress& progress = log_.progress();
-  events_.SenderID = progress.turn ? seating().PlayerList[*progress.turn] : kNobody;
+  events_.SenderID = progress.turn ? seating().PhotonPlayerID(*progress.turn) : kNobody;
   replay_.ShowAtOnce(progress);
 }
 

@@ -28,7 +28,7 @@ std::optional<Change> MatchLog::Receive(const PeerEvent& event) {
     return event.from_host ? Try(Kind::kTurn, *seat) : std::nullopt;
   }
   ReceiveNotice(event, *seat);
-  const bool in_person = event.sender == seating_.PlayerList[*seat];
+  const bool in_person = event.sender == seating_.PhotonPlayerID(*seat);
   const bool by_proxy = event.from_host && presence_[*seat] != Presence::kPresent;
   return in_person || by_proxy ? ReceiveAction(event, *seat) : std::nullopt;
 }
@@ -50,7 +50,7 @@ std::optional<Change> MatchLog::ReceiveAction(const PeerEvent& event, rules::Sea
 }
 
 void MatchLog::ReceiveNotice(const PeerEvent& event, rules::Seat seat) {
-  if (event.code == Constants::SendConnectEvent && event.sender == seating_.PlayerList[seat]) {
+  if (event.code == Constants::SendConnectEvent && event.sender == seating_.PhotonPlayerID(seat)) {
     SetActive(seat, true);
   }
   if (!event.from_host) return;

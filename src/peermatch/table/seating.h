@@ -21,6 +21,8 @@ struct Seating {
   static bool KnowsTeams(const std::vector<net::PlayerInfo>& players);
 
   std::optional<rules::Seat> SeatOf(int actor) const;
+  // The actor number at a seat.
+  int PhotonPlayerID(rules::Seat seat) const { return PlayerList[seat]; }
   bool IsTaken(rules::Seat seat) const { return PlayerList[seat] != kNobody; }
   int Count() const;
   rules::Board NewBoard(rules::Variant variant) const;

@@ -13,7 +13,7 @@ std::vector<PlayerPinProperties> ListPins(const rules::Board& board, const Seati
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
     if (!board.seats[seat].playing) continue;
     for (rules::PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
-      pins.push_back({seating.PlayerList[seat], pin, board[{seat, pin}]});
+      pins.push_back({seating.PhotonPlayerID(seat), pin, board[{seat, pin}]});
     }
   }
   return pins;
@@ -30,7 +30,7 @@ std::vector<PlayerGameProperties> ListSeats(const Progress& progress, const Seat
 std::vector<PlayerWinProperties> ListRanks(const Progress& progress, const Seating& seating) {
   std::vector<PlayerWinProperties> ranks;
   for (const rules::Seat seat : progress.ranks) {
-    ranks.push_back({static_cast<int>(ranks.size()) + 1, seating.PlayerList[seat]});
+    ranks.push_back({static_cast<int>(ranks.size()) + 1, seating.PhotonPlayerID(seat)});
   }
   return ranks;
 }
@@ -53,7 +53,7 @@ PlayerGameProperties DescribeSeat(const Progress& progress, const Seating& seati
   for (const rules::PathIndex pin : progress.board.seats[seat].pins) {
     home.push_back(pin == rules::kHome);
   }
-  return {.PlayerID = seating.PlayerList[seat],
+  return {.PlayerID = seating.PhotonPlayerID(seat),
           .OpponentPinBite = progress.board.seats[seat].captured,
           .IsContainerAlreadyWins = rules::HasFinished(progress.board, seat),
           .PlayerWinCount = static_cast<int>(progress.ranks.size()),
@@ -63,8 +63,8 @@ PlayerGameProperties DescribeSeat(const Progress& progress, const Seating& seati
 net::TextMap WriteSnapshot(const Progress& progress, const Seating& seating,
                            rules::Seat addressee) {
   const Step step = progress.step;
-  const int on_turn = progress.turn ? seating.PlayerList[*progress.turn] : kNobody;
-  return {{Constants::KEY_OTHERPLAYERID, std::to_string(seating.PlayerList[addressee])},
+  const int on_turn = progress.turn ? seating.PhotonPlayerID(*progress.turn) : kNobody;
+  return {{Constants::KEY_OTHERPLAYERID, std::to_string(seating.PhotonPlayerID(addressee))},
           {Constants::KEY_JSONDATA, json::Write(ListPins(progress.board, seating))},
           {Constants::KEY_PLAYER_GAME_PROPERTIES, json::Write(ListSeats(progress, seating))},
           {Constants::KEY_PLAYER_WIN_PROPERTIES, json::Write(ListRanks(progress, seating))},

@@ -1,37 +1,14 @@
-#include <gmock/gmock.h>
-
-#include "support/online_play.h"
+#include "support/table_test.h"
 
 namespace tavlora::testing {
 namespace {
 
 using ::testing::ElementsAre;
 
-class Absence : public ::testing::Test {
+class Absence : public TableTest {
  protected:
-  ~Absence() override { EXPECT_THAT(world.server().Audit().faults, ::testing::IsEmpty()); }
-
-  void Start(int players, const std::string& variant = "Classic") {
-    phones = LogInGuests(world, players);
-    SitDown(world, phones, players == 2 ? TableKind::OneOnOne : TableKind::Private, variant);
-  }
-  void AwaitReturn(Phone& phone) {
-    Await(world, "the return", [&] { return IsPlaying(phone) && !Disagreement(phones); });
-  }
-  void GiveUp(Phone& phone) {
-    phone.Back();
-    ConfirmExit(phone);
-  }
-  void ConfirmExit(Phone& phone) {
-    world.Wait(0.5);
-    phone.Tap("Button_Yes");
-    AwaitScene(world, phone, "Menu");
-  }
-  std::int64_t Gain(Phone& phone) { return world.server().GoldOf(UserOf(phone)) - 2500; }
-
   // These dice make a short quick game.
-  World world{{.seed = 81}};
-  Phones phones;
+  Absence() : TableTest({.seed = 81}) {}
 };
 
 TEST_F(Absence, APhoneThatDropsInMidMoveRejoinsAndPlaysToTheEnd) {

@@ -1,7 +1,5 @@
-#include <gmock/gmock.h>
-
 #include "platform/json/date_time.h"
-#include "support/online_play.h"
+#include "support/table_test.h"
 
 namespace tavlora::testing {
 namespace {
@@ -11,19 +9,15 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 // The same panels serve a table with a referee and one without.
-class Panels : public ::testing::TestWithParam<bool> {
+class Panels : public ::testing::WithParamInterface<bool>, public TableTest {
  protected:
-  void Go(Phone& phone, std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons) {
-      phone.Tap(button);
-      world.Wait(0.4);
-    }
-  }
+  Panels() : TableTest({.referee = GetParam()}) {}
 
-  World world{{.referee = GetParam()}};
-  const Phones phones = LogInGuests(world, 2);
-  Phone& ann = *phones[0];
-  Phone& bob = *phones[1];
+  Phone& ann = Guest();
+  Phone& bob = Guest();
+
+ private:
+  Phone& Guest() { return *phones.emplace_back(LogInGuests(world, 1).front()); }
 };
 
 TEST_P(Panels, LinesPhrasesAndEmojiAppearBesideTheSendersSeatForAMoment) {
@@ -74,7 +68,7 @@ TEST_P(Panels, APrivateTableCountsItsPlayersAndCanBeLeftAtNoCost) {
   Go(bob, {"BackButton", "No", "BackButton", "Yes"});
   EXPECT_EQ(bob.Scene(), "Menu");
   EXPECT_EQ(ann.Text("TextPlayersHere"), "1 of 3 players are here");
-  EXPECT_EQ(world.server().GoldOf(UserOf(bob)), 2500);
+  EXPECT_EQ(Gain(bob), 0);
 }
 
 TEST_P(Panels, AShortLeagueTableStartsWhenItsWaitIsOver) {

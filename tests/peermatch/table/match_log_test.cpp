@@ -131,8 +131,8 @@ TEST_F(Log, ASnapshotThatIsFaultyAnywhereIsRefusedWhole) {
 
 PeerEvent NextEvent(const MatchLog& host, std::mt19937& random) {
   const Progress& now = host.progress();
-  if (now.step == Step::kHandOver) return Turn(host.seating().PlayerList[now.NextTurn()]);
-  const int actor = host.seating().PlayerList[*now.turn];
+  if (now.step == Step::kHandOver) return Turn(host.seating().PhotonPlayerID(now.NextTurn()));
+  const int actor = host.seating().PhotonPlayerID(*now.turn);
   if (actor != kHost && random() % 3000 == 0) return From(actor, 15, actor);
   if (now.step == Step::kRoll) return Roll(actor, static_cast<int>(random() % 6) + 1, actor);
   if (now.step == Step::kReport) return Done(actor, actor);
