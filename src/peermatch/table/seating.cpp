@@ -52,8 +52,8 @@ Seating Seating::GetPlayerListId(const Players& players, int me, bool teams) {
   Circle circle = teams ? TeamCircle(players) : PlainCircle(players);
   Circle colors = ColorsOf(circle, players);
   const auto own_place = std::ranges::find(circle, me) - circle.begin();
-  std::ranges::rotate(circle, circle.begin() + own_place);
-  std::ranges::rotate(colors, colors.begin() + own_place);
+  std::rotate(circle.begin(), circle.begin() + own_place, circle.end());
+  std::rotate(colors.begin(), colors.begin() + own_place, colors.end());
   return {circle, colors, teams};
 }
 
