@@ -34,6 +34,15 @@ void Faults::MaybeStrike(double now, double seconds) {
   match_endangered_ |= std::ranges::none_of(players_, IsAtTable);
 }
 
+void Faults::StrikeAheadOfStart(Player& victim) {
+  if (!plan_.faults) return;
+  std::vector faults{&Faults::Freeze, &Faults::Delay, &Faults::DropUnnoticed,
+                     &Faults::SendToBackground};
+  // With nobody else at it, there would be no table left to join.
+  if (plan_.players > 2) faults.push_back(&Faults::Drop);
+  (this->*faults[chance_.Below(faults.size())])(victim);
+}
+
 void Faults::EndDue(double now) {
   now_ = now;
   while (AnyUnderWay() && endings_.begin()->first <= now) {
@@ -73,7 +82,7 @@ void Faults::Begin(Player& victim, const std::string& what, double seconds,
   ++tally_.faults;
   if (latest_.size() == kFaultsTold) latest_.pop_front();
   latest_.push_back("at " + std::to_string(now_) + " s " + victim.name + " " + what + " for " +
-                   std::to_string(seconds) + " s");
+                    std::to_string(seconds) + " s");
   victim.troubled = true;
   endings_.emplace(now_ + seconds, [=, this, &victim] {
     end();
@@ -138,8 +147,7 @@ void Faults::Kill(Player& victim) {
 }
 
 void Faults::GiveUp(Player& victim) {
-  victim.phone.Back();
-  victim.phone.Tap("Button_Yes");
+  victim.GiveUp();
   Begin(victim, "gives up", 0, [] {});
 }
 

@@ -18,6 +18,8 @@ class Faults {
 
   // Called often; `seconds` is how much of the match this chance stands for.
   void MaybeStrike(double now, double seconds);
+  // While the player waits for the table to fill.
+  void StrikeAheadOfStart(Player& victim);
   void EndDue(double now);
   bool AnyUnderWay() const { return !endings_.empty(); }
   // Whether the match may have lost its server or all its players.

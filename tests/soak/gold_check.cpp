@@ -27,7 +27,9 @@ void CheckGold(const Plan& plan, const testing::TestServer& server,
   int gainers = 0;
   for (const Player& player : players) gainers += server.GoldOf(player.user) > kOpeningGold;
   // The host plays on for a dead phone, which may win and then cannot claim.
-  const bool may_be_unclaimed = plan.kind == Kind::kPeer && std::ranges::count(players, Player::Stage::kGone, &Player::stage) > 0;
+  const bool may_be_unclaimed =
+      plan.kind == Kind::kPeer &&
+      std::ranges::count(players, Player::Stage::kGone, &Player::stage) > 0;
   Expect(gainers > 0 || may_be_refunded || may_be_unclaimed, "nobody got the pot");
   Expect(gainers <= (plan.table == testing::TableKind::Team ? 2 : 1), "too many got the pot");
   tally.refunds += gainers == 0;

@@ -11,6 +11,7 @@ namespace {
 using namespace testing;
 using Stage = Player::Stage;
 
+constexpr double kLongestStart = 30;
 constexpr double kLongestMatchSeconds = 6 * 3600;
 // Longer than a seat or a result is kept.
 constexpr double kLongestRoomLife = 400;
@@ -24,7 +25,8 @@ class OnlineMatch {
     try {
       while (IsOn()) Step();
       GoHome();
-      CheckGold(plan_, world_.server(), players_, faults_.MayHaveEndedTheMatch(), tally_);
+      CheckGold(plan_, world_.server(), players_, !started_ || faults_.MayHaveEndedTheMatch(),
+                tally_);
     } catch (const PhoneFailure& failure) {
       throw PhoneFailure(failure.what() + Circumstances());
     }
@@ -34,19 +36,21 @@ class OnlineMatch {
   void Gather() {
     const Phones phones = LogInGuests(world_, plan_.players);
     for (Phone* phone : phones) players_.emplace_back(*phone, players_.size());
-    if (plan_.faults && chance_.OneIn(5)) DropWhileWaiting(*phones.front());
-    SitDown(world_, phones, plan_.table, plan_.variant);
+    TakeSeats(world_, phones, plan_.table, plan_.variant, [this] {
+      if (chance_.OneIn(3)) faults_.StrikeAheadOfStart(players_[chance_.Below(plan_.players - 1)]);
+    });
   }
 
-  void DropWhileWaiting(Phone& phone) {
-    ++tally_.faults;
-    JoinRandomTable(world_, phone, plan_.players == 2 ? 2 : 4, plan_.variant);
-    world_.Wait(chance_.Between(0, 2));
-    phone.Network(false);
-    world_.Wait(chance_.Between(0, 2));
-    phone.Network(true);
-    AwaitScene(world_, phone, "Menu");
-    world_.Wait(1);
+  // A table that lost a player ahead of its start may wait for another, who will not come.
+  void LeaveUnlessStarted() {
+    started_ |= std::ranges::any_of(players_, &Player::IsOnTurn);
+    if (started_ || now_ < kLongestStart) return;
+    if (!std::ranges::count(players_, Stage::kGone, &Player::stage)) {
+      throw PhoneFailure("the match does not start");
+    }
+    for (Player& player : players_) {
+      if (player.stage == Stage::kPlaying) player.GiveUp();
+    }
   }
 
   bool IsOn() const {
@@ -63,7 +67,8 @@ class OnlineMatch {
     for (Player& player : players_) player.Look(now_);
     const bool agreed = CompareBoards();
     for (Player& player : players_) TapIfDue(player, agreed);
-    faults_.MaybeStrike(now_, seconds);
+    LeaveUnlessStarted();
+    if (started_) faults_.MaybeStrike(now_, seconds);
   }
 
   // The mover goes first, so that the others see the move within the same step.
@@ -131,6 +136,7 @@ class OnlineMatch {
   std::deque<Player> players_;
   Faults faults_{plan_, world_.server(), players_, tally_};
   double now_ = 0;
+  bool started_ = false;
   std::set<std::string> last_boards_;
   Patience disagreement_{15, "the boards disagree"};
   Patience standstill_{70, "the table stands still"};

@@ -64,6 +64,11 @@ void Player::Recover(double now, double seconds) {
   recovered_at_ = std::max(recovered_at_, now + seconds);
 }
 
+void Player::GiveUp() {
+  phone.Back();
+  phone.Tap("Button_Yes");
+}
+
 bool Player::MayPick() const {
   return IsOnTurn() && std::ranges::count(board.seats[board.turn].marked, true) > 0;
 }
@@ -76,8 +81,9 @@ std::string Player::Describe() {
        {"LoaderPanel", "InternetConnectionLosePopup", "WinPopup", "LosePopup"}) {
     if (phone.Sees(cover)) text += std::string(", ") + cover;
   }
-  return phone.Scene() == Constants::Scene_GamePlayScene ? text + " " + testing::DescribeBoard(phone.Board())
-                                                         : text;
+  return phone.Scene() == Constants::Scene_GamePlayScene
+             ? text + " " + testing::DescribeBoard(phone.Board())
+             : text;
 }
 
 }  // namespace tavlora::soak

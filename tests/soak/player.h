@@ -33,6 +33,8 @@ class Player {
   // Ends a fault. The phone gets that long to catch up.
   void Recover(double now, double seconds);
 
+  void GiveUp();
+
   // Untroubled, with nothing over its board.
   bool IsPresent(double now) const { return CanTap() && !troubled && now >= recovered_at_; }
   bool CanTap() const { return stage == Stage::kPlaying && !covered_ && !frozen; }

@@ -18,7 +18,7 @@ namespace {
 
 using Report = std::function<void(const Plan&, const std::string&)>;
 
-constexpr unsigned kLongestWallSeconds = 280;
+constexpr unsigned kLongestWallSeconds = 900;
 
 // In memory that the workers share with their parent.
 class SharedTallies {

@@ -113,10 +113,12 @@ void JoinTeamTable(World& world, Phone& phone, const std::string& code) {
   JoinByCode(world, phone, "ButtonTeamUp", code);
 }
 
-void SitDown(World& world, const Phones& phones, TableKind kind, const std::string& variant) {
+void TakeSeats(World& world, const Phones& phones, TableKind kind, const std::string& variant,
+               const std::function<void()>& ahead_of_last) {
   const int seats = static_cast<int>(phones.size());
   std::string code;
   for (int i = 0; i < seats; ++i) {
+    if (i == seats - 1) ahead_of_last();
     Phone& phone = *phones[i];
     if (kind == TableKind::Private && i == 0) {
       code = OpenPrivateTable(world, phone, seats, variant);
@@ -130,6 +132,10 @@ void SitDown(World& world, const Phones& phones, TableKind kind, const std::stri
       JoinRandomTable(world, phone, seats, variant);
     }
   }
+}
+
+void SitDown(World& world, const Phones& phones, TableKind kind, const std::string& variant) {
+  TakeSeats(world, phones, kind, variant, [] {});
   const auto has_turn = [](Phone* phone) { return phone->Board().turn >= 0; };
   Await(world, "the first turn", [&] { return std::ranges::all_of(phones, has_turn); });
 }

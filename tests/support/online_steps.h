@@ -43,5 +43,8 @@ void JoinTeamTable(World& world, Phone& phone, const std::string& code);
 // table, and so are the other two.
 void SitDown(World& world, const Phones& phones, TableKind kind,
              const std::string& variant = "Classic");
+// The same without the wait.
+void TakeSeats(World& world, const Phones& phones, TableKind kind, const std::string& variant,
+               const std::function<void()>& ahead_of_last);
 
 }  // namespace tavlora::testing
