@@ -24,8 +24,9 @@ Game::Game(const Options& options, Engine::Display display)
       device_(display == Engine::Display::kWindow ? Device::Kind::kReal : Device::Kind::kSimulated,
               options.data),
       network_(options.Server(), BuildSettings::kGameVersion, options.data) {
-  if (!options.server && Device::IsReal())
+  if (!options.server && Device::IsReal()) {
     StartLocalServerIfNone(options.port, options.server_data);
+  }
   Apply(options);
   WireLasting(Scenes::Lasting());
   Scenes::Register(Constants::Scene_SplashScene, WireSplash);

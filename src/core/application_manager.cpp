@@ -27,7 +27,10 @@ Routine ApplicationManager::GetImageFromURL(std::string defaultImagePath, ui::Im
   if (defaultImagePath.empty()) co_return image.SetPicture(Picture::Resource("no_avatar"));
 
   const std::filesystem::path file = CachePath / GetFileName(defaultImagePath);
-  if (const auto kept = ReadFile(file)) co_return Show(image, *kept);
+  if (const auto kept = ReadFile(file)) {
+    Log::Debug("SUCCESS CACHE LOAD OF file://" + file.string());
+    co_return Show(image, *kept);
+  }
   co_await Download(defaultImagePath, [&](const std::string& bytes) {
     Keep(file, bytes);
     Show(image, bytes);

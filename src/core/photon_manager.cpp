@@ -136,6 +136,7 @@ void PhotonManager::OnPlayerActivityChanged(const net::PlayerInfo& player) {
 }
 
 void PhotonManager::OnWebRpcResponse(const std::string& reply) {
+  if (reply.empty()) return Log::Debug("PhotonManager_OnWebRpcResponse:::::No data found!");
   if (WebRpcResponse) WebRpcResponse(reply);
 }
 

@@ -90,6 +90,8 @@ void RPCController::OnMessageReceived(const json::StringMap& message) {
     ChallengeReceived.Emit(*challenge);
   }
   if (const auto envelope = json::Read<RpcResponseModel>(message.Get("jsondata"))) {
+    Log::Debug("Got_Response from notification: " + envelope->Method.str() + " " +
+               envelope->Data.json);
     const auto notice = json::Read<ModelSocialProfile::PushNotificationMsg>(envelope->Data.json);
     ForceLogout(notice ? notice->Msg.str() : "");
   }

@@ -22,15 +22,20 @@ class ConnectedTest : public EngineTest {
   }
   ~ConnectedTest() override { engine.DestroyScenes(); }
 
+  // They are delivered in the next frame.
+  void AwaitArrivals() {
+    network.connection().CatchUp();
+    while (net::Unanswered::Any()) {
+      server.Poll();
+      engine.ServeEvents();
+    }
+  }
+
   // Runs frames until the server has nothing more to say.
   void Settle() {
     net::RoomConnection& connection = network.connection();
     do {
-      connection.CatchUp();
-      while (net::Unanswered::Any()) {
-        server.Poll();
-        engine.ServeEvents();
-      }
+      AwaitArrivals();
       Frame();
     } while (connection.HasArrivals() || connection.HasSentSinceCatchUp() ||
              net::Unanswered::Any());

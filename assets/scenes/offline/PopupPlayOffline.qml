@@ -7,6 +7,7 @@ Popup {
     closeName: "ButtonClosePopup"
     visible: false
     spacing: 10
+    Component.onCompleted: card.objectName = "PopupPlayOffline"
 
     Caption { text: "Rules" }
     ModeButtons {}

@@ -8,7 +8,7 @@ Item {
     height: 960
     visible: false
 
-    Scrim { color: "#80070A20"; onClicked: close.tapped() }
+    Scrim { objectName: "ImagePopupBg"; color: "#80070A20"; onClicked: close.tapped() }
     RoundButton { id: close; objectName: "ButtonClosePopup"; x: 15; y: 18; icon: "close" }
     DropPanel {
         objectName: "ImageSettingsPopup"

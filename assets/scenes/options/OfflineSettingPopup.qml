@@ -1,3 +1,4 @@
 OnlineSettingPopup {
+    objectName: "OfflineSettingPopup_Prefab"
     social: false
 }

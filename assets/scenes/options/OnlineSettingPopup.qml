@@ -5,7 +5,7 @@ Popup {
     // Whether the switches that concern friends are offered.
     property bool social: true
 
-    objectName: "SettingPopup"
+    objectName: "OnlineSettingPopup_Prefab"
     title: "Settings"
     closeName: "ButtonClose"
     spacing: 6
@@ -19,9 +19,10 @@ Popup {
     Switch { objectName: "HideOnlineStatusButton"; visible: social; icon: "eye_off"; text: "Hide online status" }
     Row {
         topPadding: 18
-        spacing: 12
+        spacing: 10
 
-        SlabButton { objectName: "Terms_Button"; width: 214; face: "sand"; size: 21; text: "Terms of service" }
-        SlabButton { objectName: "Privacy_Button"; width: 214; face: "sand"; size: 21; text: "Privacy policy" }
+        SlabButton { objectName: "Support_Button"; width: 140; face: "sand"; size: 22; text: "Support" }
+        SlabButton { objectName: "Terms_Button"; width: 140; face: "sand"; size: 22; text: "Terms" }
+        SlabButton { objectName: "Privacy_Button"; width: 140; face: "sand"; size: 22; text: "Privacy" }
     }
 }

@@ -9,10 +9,11 @@ Popup {
     visible: false
 
     Row {
-        spacing: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 12
 
-        Flag { objectName: "ProfileEditCountryImage"; width: 72; anchors.verticalCenter: parent.verticalCenter }
-        Field { objectName: "CountrySearch"; width: 352; placeholder: "Search" }
+        Caption { height: 36; text: "Your flag now" }
+        Flag { objectName: "ProfileEditCountryImage"; width: 48 }
     }
     Item {
         width: parent.width
@@ -35,7 +36,6 @@ Popup {
             Item { objectName: "ProfileCountryParentPanel"; width: view.width }
         }
         ScrollMark { view: view }
-        Paragraph { objectName: "NoCountry"; y: 40; color: Theme.inkSoft; text: "No country has that name."; visible: false }
     }
     SlabButton { objectName: "EditConfirmButton"; width: parent.width; height: 76; size: 30; text: "Confirm" }
 }

@@ -19,5 +19,12 @@ Popup {
     }
     Paragraph { objectName: "LeagueTerms"; size: 19; color: Theme.inkSoft; bottomPadding: 4 }
     Column { objectName: "LeagueParentPanel"; width: parent.width; spacing: 8 }
-    SlabButton { objectName: "StartLeagueGame"; width: parent.width; height: 76; size: 30; text: "Start"; visible: false }
+    Item {
+        objectName: "StartLeagueGame"
+        width: parent.width
+        height: 76
+        visible: false
+
+        SlabButton { objectName: "StartBtnLeague"; anchors.fill: parent; size: 30; text: "Start" }
+    }
 }

@@ -5,7 +5,7 @@ Box {
     // The row of the player at this phone.
     property bool own: false
 
-    objectName: "LeagueRow"
+    objectName: "LeaguePrefab"
     width: parent.width
     height: 80
     radius: 20

@@ -5,7 +5,7 @@ ListRow {
     // The country's id.
     property string text
 
-    objectName: "CountryRow"
+    objectName: "ProfileCountryPrefab"
     height: Theme.smallestTarget
     selected: tick.visible
 

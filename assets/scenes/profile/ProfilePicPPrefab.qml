@@ -5,7 +5,7 @@ ListRow {
     // The avatar's name.
     property string text
 
-    objectName: "AvatarRow"
+    objectName: "ProfilePicPPrefab"
     width: 104
     height: 104
     selected: tick.visible

@@ -6,6 +6,7 @@ Popup {
     property alias action: button.text
 
     titleName: "Title"
+    scrimName: "loader"
     spacing: 22
     visible: false
 

@@ -1,25 +1,30 @@
 #include "core/decor/rgb_color.h"
 
+#include <utility>
+
 #include "platform/engine/random.h"
 
 namespace tavlora {
-namespace {
-
-Color RandomColor() { return {Random::Fraction(), Random::Fraction(), Random::Fraction()}; }
-
-}  // namespace
-
-void RGBColor::Start() {
-  if (random) object().SetTint(RandomColor());
-}
 
 void RGBColor::Update() {
-  if (!blink) return;
+  if (random) {
+    if (!std::exchange(needRandom, true)) DrawRandomColor();
+  } else if (blink) {
+    Blink();
+  }
+}
+
+void RGBColor::Blink() {
   if (count >= 1) {
-    object().SetTint(RandomColor());
+    DrawRandomColor();
     count = 0;
   }
   count += Clock::Delta() * blinkSpeed;
+}
+
+void RGBColor::DrawRandomColor() {
+  const double r2 = Random::Fraction(), g2 = Random::Fraction(), b2 = Random::Fraction();
+  rendererCache.SetTint({r2, g2, b2});
 }
 
 }  // namespace tavlora

@@ -11,13 +11,17 @@ class RGBColor : public Component {
   using Component::Component;
 
  private:
-  void Start() override;
   void Update() override;
+  void Blink();
+  void DrawRandomColor();
 
   static constexpr double blinkSpeed = 100;
 
+  const Object rendererCache = object();
   const bool random = object().Get<bool>("random");
-  const bool blink = object().Get<bool>("blink") && !random;
+  const bool blink = object().Get<bool>("blink");
+  // The one random colour has been drawn.
+  bool needRandom = false;
   double count = 0;
 };
 

@@ -8,11 +8,12 @@
 
 namespace tavlora {
 
-FreinddataFields::FreinddataFields(Object object, const Friend& shown, Action leave)
-    : Component(std::move(object)), leave_(std::move(leave)) {
+FreinddataFields::FreinddataFields(Object object, const Friend& shown)
+    : Component(std::move(object)) {
   FbFreindChallengeActive = false;
   Text_UserName.Set(shown.name);
   User_ID.Set(shown.id);
+  FACEBOOK_ID.Set(shown.social_id);
   LoadImage(shown.picture, Sprite_UserPhoto);
   Btn_Challenge.OnClick(*this, [this] { Challenge(); });
   Btn_PlayerProfile.OnClick(*this, [this] {
@@ -28,7 +29,6 @@ json::StringMap FreinddataFields::Request() const {
 void FreinddataFields::Challenge() const {
   FbFreindChallengeActive = true;
   IdOfFreindToWhomChallenged = User_ID.Get();
-  leave_();
   Menu::Instance->OnPrivateTableBtnClicked();
 }
 
@@ -39,6 +39,7 @@ void FreinddataFields::Getbuddyplayers(
 
 void FreinddataFields::ShowPlayerProfilePopup_GamePlay(
     const ModelJson::PlayerDetailsGamePlay& details, const ui::Image& PlayerProfilePic) {
+  Menu::Instance->MyPlayerProfile.Show();
   PlayerProfileSetup_GamePlay::Instance->ShowFriend(details, PlayerProfilePic.picture(),
                                                     Guard([this] { Remove(); }));
 }
@@ -52,7 +53,6 @@ void FreinddataFields::Remove() {
 }
 
 void FreinddataFields::Removebuddy() {
-  Menu::Instance->MyPlayerProfile.Hide();
   After(1, [this] { object().Destroy(); });
 }
 

@@ -17,12 +17,12 @@ class FreinddataFields : public Component {
 
   struct Friend {
     std::string id;
+    std::string social_id;
     std::string name;
     std::string picture;
   };
 
-  // `leave` closes the popup that holds the row.
-  FreinddataFields(Object object, const Friend& shown, Action leave);
+  FreinddataFields(Object object, const Friend& shown);
 
  private:
   json::StringMap Request() const;
@@ -37,9 +37,9 @@ class FreinddataFields : public Component {
   const ui::Image Sprite_UserPhoto = Find("Sprite_UserPhoto");
   const ui::Text Text_UserName = Find("Text_UserName");
   const ui::Text User_ID = Find("User_ID");
+  const ui::Text FACEBOOK_ID = Find("FACEBOOK_ID");
   const ui::Button Btn_Challenge = Find("Btn_Challenge");
   const ui::Button Btn_PlayerProfile = Find("Btn_PlayerProfile");
-  const Action leave_;
 };
 
 }  // namespace tavlora

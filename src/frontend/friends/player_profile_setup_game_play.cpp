@@ -60,9 +60,12 @@ void PlayerProfileSetup_GamePlay::ShowFriend(const ModelJson::PlayerDetailsGameP
                                              const Picture& picture, Action removal) {
   card_.Show(details, picture);
   BuddyIcon.RemoveListeners();
-  BuddyIcon.OnClick(*this, std::move(removal));
+  BuddyIcon.OnClick(*this, [this, removal = std::move(removal)] {
+    BuddyIcon.SetInteractable(false);
+    removal();
+  });
+  BuddyIcon.SetInteractable(true);
   BuddyIcon.Show();
-  object().Show();
 }
 
 void PlayerProfileSetup_GamePlay::ExitGame() const {

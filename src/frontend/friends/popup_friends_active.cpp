@@ -10,12 +10,11 @@ namespace {
 
 constexpr char FreindData_Prefab[] = "friends/FreindData_Prefab";
 
-void Fill(const Object& container, const auto& entries, const PopupFriendsActive& popup) {
+void Fill(const Object& container, const auto& entries) {
   container.DestroyChildren();
-  const Action close = [&popup] { popup.CloseProfilePopup(); };
   for (const auto& entry : entries) {
-    const FreinddataFields::Friend shown{entry.userId, entry.name, entry.pic};
-    container.Instantiate(FreindData_Prefab).Add<FreinddataFields>(shown, close);
+    const FreinddataFields::Friend shown{entry.userId, entry.facebookId, entry.name, entry.pic};
+    container.Instantiate(FreindData_Prefab).Add<FreinddataFields>(shown);
   }
 }
 
@@ -82,12 +81,12 @@ void PopupFriendsActive::Getbuddylist(
 }
 
 void PopupFriendsActive::ShowData(const std::vector<ModelJson::FreindListResponseData>& FreindDta) {
-  Fill(FriendParentData, FreindDta, *this);
+  Fill(FriendParentData, FreindDta);
 }
 
 void PopupFriendsActive::ShowDataBuddy(
     const std::vector<ModelJson::BuddyListResponseData>& FreindDta) {
-  Fill(BuddyParentData, FreindDta, *this);
+  Fill(BuddyParentData, FreindDta);
 }
 
 }  // namespace tavlora

@@ -2,6 +2,7 @@
 
 #include "core/build_settings.h"
 #include "core/preferences.h"
+#include "frontend/login/login.h"
 #include "platform/social/test_sign_in.h"
 
 namespace tavlora {
@@ -25,7 +26,9 @@ void SocialLogin::Awake() {
 
 void SocialLogin::FacebookLogin(Success FbLoginSuccess, Action FbLoginFailed) {
   TestSignIn::Ask(Guard([=](const std::optional<SocialAccount>& account) {
-    account ? FbLoginSuccess(ProfileOf(*account)) : FbLoginFailed();
+    if (account) return FbLoginSuccess(ProfileOf(*account));
+    Login::Instance->ShowMessagePopup("Facebook Login Failed");
+    FbLoginFailed();
   }));
 }
 

@@ -52,9 +52,12 @@ void Launcher::OnLaunchButton(const TableKind& kind) {
   if (kind.game_type == Constants::GAMETYPE_PRIVATE_TABLE) {
     SettingsStore::SetInt(Constants::KEY_PLAYERS, 4);
   }
+  if (kind.game_type == Constants::GAMETYPE_1_ON_1) menu_.LoaderPanel.Show();
   CancelInvitation();
   FreinddataFields::FbFreindChallengeActive = false;
-  if (!menu_.OfferToGoOnline()) Launch(kind);
+  if (menu_.OfferToGoOnline()) return;
+  if (HasGold(1)) Menu::GameMode(Constants::GameMode_Classic);
+  Launch(kind);
 }
 
 bool Launcher::OnPrivateTableBtnClicked() {
@@ -98,10 +101,12 @@ bool Launcher::IsLaunchPopupShown() const {
          std::ranges::any_of(kinds_, &Object::IsActive, &TableKind::popup);
 }
 
-void Launcher::CancelInvitation() {
-  if (IsInvited()) AnyModeSelected = false;
+bool Launcher::CancelInvitation() {
+  if (!IsInvited()) return false;
+  AnyModeSelected = false;
   ChallengeLaunch::ChallengeGame = false;
   LeagueLaunch::LeagueGame = false;
+  return true;
 }
 
 }  // namespace tavlora

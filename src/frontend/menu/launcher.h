@@ -26,7 +26,8 @@ class Launcher {
  protected:
   void BindLaunchButtons();
   bool IsLaunchPopupShown() const;
-  void CancelInvitation();
+  // Whether a challenge or a league start was under way.
+  bool CancelInvitation();
 
  private:
   struct TableKind {

@@ -26,11 +26,14 @@ void Menu::Awake() {
   Response.ok.OnClick(*this, [this] { LeaveRoomMenu(); });
 }
 
+void Menu::OnEnable() { PhotonManager::Instance->Detach(); }
+
+void Menu::Start() { PhotonManager::Instance->Attach(*this); }
+
 void Menu::ListenToServer() {
-  PhotonManager::Instance->Attach(*this);
+  // Any other loader waits for something that goes on once the connection is back.
   PhotonManager::Disconnected.Connect(*this, [this] {
-    LoaderPanel.Hide();
-    CancelInvitation();
+    if (CancelInvitation()) LoaderPanel.Hide();
   });
   RPCController::Refused.Connect(
       *this, [this](const std::string&, const std::string& why) { ShowMessagePopup(why); });

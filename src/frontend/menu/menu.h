@@ -43,6 +43,8 @@ class Menu : public Component, public Launcher, public Matchmaking, public TeamS
 
  private:
   void Awake() override;
+  void OnEnable() override;
+  void Start() override;
 
   void ListenToServer();
   void BindStoreButtons();

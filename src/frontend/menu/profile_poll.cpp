@@ -9,7 +9,9 @@ namespace tavlora {
 
 ProfilePoll::ProfilePoll() {
   constexpr double kSeconds = 5;
-  Every(kSeconds, kSeconds, [this] { RequestPlayerProfileData(); });
+  // An online game has changed the gold that the launch buttons test.
+  const bool back_from_table = Constants::GamePlay == Constants::GamePlay_MultiPlayer;
+  Every(back_from_table ? 0 : kSeconds, kSeconds, [this] { RequestPlayerProfileData(); });
 }
 
 void ProfilePoll::RequestPlayerProfileData() {

@@ -1,23 +1,12 @@
 #include "frontend/offline/popup_variation_play_offline.h"
 
-#include <algorithm>
-
 #include "core/constants.h"
+#include "core/forms/forms.h"
 #include "frontend/menu/menu.h"
 #include "platform/device/settings_store.h"
 #include "platform/engine/scenes.h"
-#include "platform/json/utf8.h"
 
 namespace tavlora {
-namespace {
-
-constexpr std::size_t kLongestName = 15;
-
-bool IsTooLong(const Utility::NameList::value_type& entry) {
-  return Utf16Length(entry.second) > kLongestName;
-}
-
-}  // namespace
 
 void PopupVariationPlayOffline::Awake() {
   ButtonClosePopup.OnClick(*this, [this] { PopupPlayOffline.Hide(); });
@@ -67,9 +56,10 @@ void PopupVariationPlayOffline::WriteSeatSettings() const {
 
 void PopupVariationPlayOffline::Play() const {
   Utility::NameList names = rows_._GetPlayerNameList();
-  if (std::ranges::any_of(names, IsTooLong)) {
-    Menu::Instance->ShowMessagePopup("Invalid name, maximum 15 characters are allowed");
-    return;
+  for (const auto& [seat, name] : names) {
+    if (const auto complaint = forms::CheckName(name)) {
+      return Menu::Instance->ShowMessagePopup(*complaint);
+    }
   }
   // The other launchers write these too, perhaps since the choice was made here.
   WriteSeatSettings();

@@ -3,36 +3,29 @@
 #include <string>
 
 #include "frontend/profile/country_list.h"
-#include "frontend/profile/profile_card.h"
+#include "platform/json/string_map.h"
 
 namespace tavlora {
 
 // The popup in which the player chooses a country.
 class CountryEditor : public Scope {
  public:
-  CountryEditor(Object popup, ProfileCard& card);
+  explicit CountryEditor(Object popup);
 
-  void OpenEditCountryProfilePopup();
+  // With the present country chosen, and no list yet.
+  void Open();
+  void Close() const { ImageEditCountryProfilePopup.Hide(); }
+  void List(CountryList::Countries countries) { list_.Show(std::move(countries)); }
   void Select(const std::string& id);
-  void UpdateCountryData();
   void Update();
 
- private:
-  void GetCountryData();
-  void SetCountryData(CountryList::Countries CountryData);
-  void ShowMatches();
-  void GetUpdateCountryData(const ModelJson::CountryData& countrydata);
+  json::StringMap Request() const;
 
-  ProfileCard& card_;
+ private:
   const Object ImageEditCountryProfilePopup;
   const ui::Button ButtonCloseCountry = ImageEditCountryProfilePopup.Find("ButtonCloseCountry");
   const ui::Button EditConfirmButton = ImageEditCountryProfilePopup.Find("EditConfirmButton");
-  const ui::InputField CountrySearch = ImageEditCountryProfilePopup.Find("CountrySearch");
-  const Object NoCountry = ImageEditCountryProfilePopup.Find("NoCountry");
   CountryList list_{ImageEditCountryProfilePopup.Find("CountryList")};
-
-  CountryList::Countries countries_;
-  std::string searched_;
   std::string SelectedCountryID;
 };
 

@@ -36,10 +36,16 @@ void CountryList::Show(Countries countries) {
 
 void CountryList::Tick(const std::string& id) {
   ticked_ = id;
+  SelectedCountryTickMark.Hide();
   for (const Row& row : rows_) {
-    if (row.index == kNone) continue;
-    row.object.Find("Tick").SetActive(countries_[row.index].CountryId == ticked_);
+    if (row.index != kNone) TickIfChosen(row);
   }
+}
+
+void CountryList::TickIfChosen(const Row& row) {
+  if (countries_[row.index].CountryId != ticked_) return;
+  SelectedCountryTickMark = row.object.Find("Tick");
+  SelectedCountryTickMark.Show();
 }
 
 void CountryList::Update() {
@@ -68,7 +74,8 @@ void CountryList::Fill(Row& row, int index) {
   row.object.Set("y", index * Pitch());
   ui::Text(row.object).Set(country.CountryId);
   ui::Text(row.object.Find("Name")).Set(country.CountryName);
-  row.object.Find("Tick").SetActive(country.CountryId == ticked_);
+  row.object.Find("Tick").Hide();
+  TickIfChosen(row);
   row.flag = Run(LoadFlag(row.object.Find("ImageFlag"), country.CountryFlag));
 }
 

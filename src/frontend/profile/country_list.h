@@ -35,12 +35,14 @@ class CountryList : public Scope {
 
   Object MakeRow();
   void Fill(Row& row, int index);
+  void TickIfChosen(const Row& row);
   int Pitch() const { return view_.Get<int>("pitch"); }
 
   const Object view_;
   const Object ProfileCountryParentPanel = view_.Find("ProfileCountryParentPanel");
   Countries countries_;
   std::string ticked_;
+  Object SelectedCountryTickMark;
   std::array<Row, kRows> rows_;
 };
 

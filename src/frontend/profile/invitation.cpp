@@ -3,7 +3,6 @@
 #include "core/constants.h"
 #include "core/forms/forms.h"
 #include "core/preferences.h"
-#include "core/rpc_controller.h"
 #include "frontend/menu/menu.h"
 #include "platform/device/settings_store.h"
 
@@ -11,7 +10,7 @@ namespace tavlora {
 
 Invitation::Invitation(Object invite_popup, Object claim_popup)
     : InvitePopup(std::move(invite_popup)), ClaimPopup(std::move(claim_popup)) {
-  ClaimButton.SetActive(SettingsStore::GetString(Constants::IS_REFERED) == "false");
+  ResetClaim();
   ClaimButton.OnClick(*this, [this] { ClaimPopup.Show(); });
   ButtonCloseInvite.OnClick(*this, [this] { InvitePopup.Hide(); });
   ButtonCloseClaim.OnClick(*this, [this] { ClaimPopup.Hide(); });
@@ -19,7 +18,12 @@ Invitation::Invitation(Object invite_popup, Object claim_popup)
   ReferCodeText.OnSubmit(*this, [this] { Submit(); });
 }
 
-void Invitation::AssignReferalCode() const {
+void Invitation::ResetClaim() const {
+  ReferCodeText.SetText("");
+  ClaimButton.SetActive(SettingsStore::GetString(Constants::IS_REFERED) == "false");
+}
+
+void Invitation::ShowOwnCode() const {
   const std::string code = SettingsStore::GetString(Constants::REFFERCODE);
   if (!code.empty()) ReferalCodeText.Set("My referral code: " + code);
 }
@@ -31,18 +35,7 @@ void Invitation::Submit() {
   }
   Menu::Instance->LoaderPanel.Show();
   ClaimPopup.Hide();
-  RPCController::Instance->GetRedeemRefferCode(
-      {{"userId", Preferences::GetUserId()}, {"RefferCode", code}},
-      Guard([this](const auto& status) { GetRefferCode(status); }));
-}
-
-void Invitation::GetRefferCode(const ModelJson::ReferalStatus& referalStatus) const {
-  ReferCodeText.SetText("");
-  if (referalStatus.Status) {
-    SettingsStore::SetString(Constants::IS_REFERED, "true");
-    ClaimButton.Hide();
-  }
-  Menu::Instance->ShowMessagePopup(referalStatus.Msg);
+  Submitted.Emit({{"userId", Preferences::GetUserId()}, {"RefferCode", code}});
 }
 
 }  // namespace tavlora

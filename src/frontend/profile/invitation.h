@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/records/rpc_data.h"
+#include "platform/engine/signal.h"
+#include "platform/json/string_map.h"
 #include "platform/ui/widgets.h"
 
 namespace tavlora {
@@ -11,17 +12,20 @@ class Invitation : public Scope {
   Invitation(Object invite_popup, Object claim_popup);
 
   void Open() const { InvitePopup.Show(); }
-  void AssignReferalCode() const;
+  void ShowOwnCode() const;
+  // Empties the field, and offers it for as long as no code has been redeemed.
+  void ResetClaim() const;
+
+  // With the request for a friend's code. The loader is up.
+  Signal<const json::StringMap&> Submitted;
 
  private:
   void Submit();
-  void GetRefferCode(const ModelJson::ReferalStatus& referalStatus) const;
 
   const Object InvitePopup;
   const ui::Text ReferalCodeText = InvitePopup.Find("ReferalCodeText");
   const ui::Button ClaimButton = InvitePopup.Find("ClaimButton");
   const ui::Button ButtonCloseInvite = InvitePopup.Find("ButtonCloseInvite");
-
   const Object ClaimPopup;
   const ui::InputField ReferCodeText = ClaimPopup.Find("ReferCodeText");
   const ui::Button ButtonClaimSubmit = ClaimPopup.Find("ButtonClaimSubmit");

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "core/preferences.h"
-#include "core/rpc_controller.h"
 #include "core/table_launch.h"
 #include "frontend/profile/web_picture.h"
 #include "frontend/tables/start_league_game.h"
@@ -31,34 +30,47 @@ LeagueList::LeagueList(Object panel) : LeaguePanel(std::move(panel)) {
 }
 
 void LeagueList::Open() {
-  enabled = true;
-  GetLeaguePlayerData();
-}
-
-void LeagueList::GetLeaguePlayerData() {
-  RPCController::Instance->GetLeaguePlayers(
-      Guard([this](const auto& players) { Getleagueplayer(players); }));
-}
-
-void LeagueList::Getleagueplayer(const std::vector<Entry>& leaguePlayersListData) {
-  TimerCoroutine.Stop();
+  Clear();
   start_button_.Hide();
-  SetLeaguePlayerData(leaguePlayersListData);
+  LeaguePanel.Show();
 }
 
-void LeagueList::SetLeaguePlayerData(const std::vector<Entry>& LeaguePlayersListData) {
-  DestroyLeaguePlayerList();
-  LeaguePanel.Show();
+void LeagueList::Close() {
+  LeaguePanel.Hide();
+  Clear();
+}
+
+void LeagueList::Clear() {
+  LeagueParentPanel.DestroyChildren();
+  listed_ = false;
+}
+
+std::optional<LeagueList::Dates> LeagueList::List(const Entries& players) {
+  Clear();
   LeagueTerms.Set(
       "Nobody is listed yet. Win gold online to become one of the four highest earners.");
-  if (LeaguePlayersListData.empty()) return;
+  std::optional<Dates> dates;
+  for (const Entry& player : players) {
+    const auto now = ParseDateTime(player.currentDate);
+    const auto start = ParseDateTime(player.leagueDate);
+    if (!now || !start) break;
+    dates = {*now, *start};
+    KeepTerms(player);
+    AddRow(player);
+  }
+  if (!dates) return std::nullopt;
+  const auto days =
+      std::chrono::duration_cast<std::chrono::days>(dates->start - dates->now).count();
+  if (days < 1) return dates;
+  HeadingLeagueTimer.Set(kStartsIn + std::to_string(days) + "days");
+  return std::nullopt;
+}
 
-  const Entry& league = LeaguePlayersListData.back();
-  const auto now = ParseDateTime(league.currentDate);
-  const auto start = ParseDateTime(league.leagueDate);
-  if (!now || !start) return;
-  for (const Entry& player : LeaguePlayersListData) AddRow(player);
-  Announce(league, *now, *start);
+void LeagueList::KeepTerms(const Entry& player) {
+  RoomCodeLeague = player.roomName;
+  GoldPrize = player.goldPrize;
+  LeagueLaunch::WaitMinutes = player.waitMinute;
+  LeagueTerms.Set("The four highest earners play for " + GoldPrize + " Gold.");
 }
 
 void LeagueList::AddRow(const Entry& player) {
@@ -72,49 +84,23 @@ void LeagueList::AddRow(const Entry& player) {
   WebPicture::On(row.Find("ImageFlag")).DownloadImgFromURL(player.countryFlag);
 }
 
-void LeagueList::Announce(const Entry& league, Moment Now, Moment end) {
-  RoomCodeLeague = league.roomName;
-  GoldPrize = league.goldPrize;
-  LeagueLaunch::WaitMinutes = league.waitMinute;
-  LeagueTerms.Set("The four highest earners play for " + GoldPrize + " Gold.");
-  const auto days = std::chrono::duration_cast<std::chrono::days>(end - Now).count();
-  if (days >= 1) return HeadingLeagueTimer.Set(kStartsIn + std::to_string(days) + "days");
-  TimerCoroutine = Run(TimeDemo(Now, end));
-}
-
-Routine LeagueList::TimeDemo(Moment Now, Moment end) {
-  const double due = Clock::RealNow() + static_cast<double>((end - Now).count());
+Routine LeagueList::CountDown(std::chrono::seconds remaining) const {
+  const double due = Clock::RealNow() + static_cast<double>(remaining.count());
   while (Clock::RealNow() < due) {
-    if (!enabled) co_return;
-    HeadingLeagueTimer.Set(kStartsIn +
-                           ClockText(static_cast<int>(std::ceil(due - Clock::RealNow()))));
+    const int seconds = static_cast<int>(std::ceil(due - Clock::RealNow()));
+    HeadingLeagueTimer.Set(kStartsIn + ClockText(seconds));
     co_await NextFrame();
   }
   HeadingLeagueTimer.Set("League Time Complete");
-  if (listed_) {
-    OfferStart();
-  } else if (enabled) {
-    StopTimeDemo();
-  }
 }
 
-void LeagueList::StopTimeDemo() {
-  enabled = false;
-  GetLeaguePlayerData();
-}
-
-void LeagueList::OfferStart() const {
+bool LeagueList::OfferStart() const {
+  if (!listed_) return false;
   start_button_.Show();
   StartLeagueGame& start = *start_button_.GetComponent<StartLeagueGame>();
   start.WinGoldAmt = GoldPrize;
   start.TableCode = RoomCodeLeague;
-}
-
-// The countdown goes on, and opens the list again when it ends.
-void LeagueList::DestroyLeaguePlayerList() {
-  LeaguePanel.Hide();
-  LeagueParentPanel.DestroyChildren();
-  listed_ = false;
+  return true;
 }
 
 }  // namespace tavlora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,38 +11,41 @@
 namespace tavlora {
 
 // The next league's players under its countdown, at whose end a listed player can start.
-class LeagueList : public Scope {
+class LeagueList {
  public:
-  explicit LeagueList(Object panel);
-
-  void Open();
-  void DestroyLeaguePlayerList();
-
- private:
   using Entry = ModelJson::LeaguePlayersListData;
+  using Entries = std::vector<Entry>;
   using Moment = std::chrono::sys_seconds;
 
-  void GetLeaguePlayerData();
-  void Getleagueplayer(const std::vector<Entry>& leaguePlayersListData);
-  void SetLeaguePlayerData(const std::vector<Entry>& LeaguePlayersListData);
+  // By the server's clock.
+  struct Dates {
+    Moment now;
+    Moment start;
+  };
+
+  explicit LeagueList(Object panel);
+
+  // With nobody listed yet.
+  void Open();
+  void Close();
+  // Gives the dates when the league is near enough for a countdown.
+  std::optional<Dates> List(const Entries& players);
+  Routine CountDown(std::chrono::seconds remaining) const;
+  // False when the player is not among those listed.
+  bool OfferStart() const;
+
+ private:
+  void Clear();
   void AddRow(const Entry& player);
-  void Announce(const Entry& league, Moment Now, Moment end);
-  Routine TimeDemo(Moment Now, Moment end);
-  void StopTimeDemo();
-  void OfferStart() const;
+  void KeepTerms(const Entry& player);
 
   const Object LeaguePanel;
   const Object LeagueParentPanel = LeaguePanel.Find("LeagueParentPanel");
   const ui::Text HeadingLeagueTimer = LeaguePanel.Find("HeadingLeagueTimer");
   const ui::Text LeagueTerms = LeaguePanel.Find("LeagueTerms");
   const Object start_button_ = LeaguePanel.Find("StartLeagueGame");
-
   std::string RoomCodeLeague;
   std::string GoldPrize;
-  RoutineHandle TimerCoroutine;
-  // Off from the end of a countdown until the player opens the list again, so that the list is
-  // asked for only once more.
-  bool enabled = true;
   bool listed_ = false;
 };
 

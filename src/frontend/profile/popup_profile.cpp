@@ -6,22 +6,6 @@
 #include "frontend/menu/menu.h"
 
 namespace tavlora {
-namespace {
-
-// The action, except that in offline mode the offer to go online is shown instead.
-Action UnlessOffline(Action action) {
-  return [action = std::move(action)] {
-    if (!Menu::Instance->OfferToGoOnline()) action();
-  };
-}
-
-// Shows the loader and checks the network. The step has to take the loader down.
-void BehindLoader(Scope& owner, Action step) {
-  Menu::Instance->LoaderPanel.Show();
-  Menu::Instance->WhenOnline(owner, std::move(step));
-}
-
-}  // namespace
 
 void PopupProfile::Awake() { Instance = this; }
 
@@ -30,7 +14,8 @@ void PopupProfile::Start() {
   Preferences::ProfileMerged.Connect(*this, [this] { LoadData(); });
   BindCard();
   BindEditors();
-  BindBar();
+  BindLeague();
+  BindWallet();
   LoadData();
 }
 
@@ -39,13 +24,27 @@ void PopupProfile::Update() {
   country_editor_.Update();
 }
 
-// The step, after a network check behind the loader.
+void PopupProfile::AfterNetworkCheck(Action step) {
+  Menu::Instance->WhenOnline(*this, std::move(step));
+}
+
+void PopupProfile::BehindLoader(Action step) {
+  Menu::Instance->LoaderPanel.Show();
+  AfterNetworkCheck(std::move(step));
+}
+
 Action PopupProfile::Checked(Action step) {
   return [this, step] {
-    BehindLoader(*this, [step] {
+    BehindLoader([step] {
       Menu::Instance->LoaderPanel.Hide();
       step();
     });
+  };
+}
+
+Action PopupProfile::UnlessOffline(Action action) {
+  return [action = std::move(action)] {
+    if (!Menu::Instance->OfferToGoOnline()) action();
   };
 }
 
@@ -56,26 +55,6 @@ void PopupProfile::BindCard() {
     CloseProfilePopup();
     PlayerProfileSetup_GamePlay::Instance->ShowOwnCard(card_.OwnPicture());
   });
-}
-
-void PopupProfile::BindEditors() {
-  EditButtonDp.OnClick(*this, Checked([this] { OpenEditProfilePopup(); }));
-  EditButtonClosePopup.OnClick(*this, [this] { CloseProfilePopup(); });
-  EditSaveButton.OnClick(*this, [this] { BehindLoader(*this, [this] { UpdatePicNameData(); }); });
-  EditCountryButton.OnClick(*this, Checked([this] { OpenEditCountryProfilePopup(); }));
-  EditConfirmButton.OnClick(*this,
-                            [this] { BehindLoader(*this, [this] { UpdateCountryData(); }); });
-}
-
-void PopupProfile::BindBar() {
-  const Action invite = [this] {
-    invitation_.Open();
-    AssignReferalCode();
-  };
-  ButtonPlayerLeague.OnClick(*this, UnlessOffline(Checked([this] { GetLeaguePlayerData(); })));
-  ButtonClosePlayerLeague.OnClick(*this, [this] { DestroyLeaguePlayerList(); });
-  ButtonWithdraw.OnClick(*this, UnlessOffline([this] { withdrawal_.Open(); }));
-  ButtonInvite.OnClick(*this, UnlessOffline(invite));
 }
 
 void PopupProfile::CloseProfilePopup() const {
@@ -90,10 +69,10 @@ void PopupProfile::ShowTotals(const ModelJson::GetUserTotalGoldData& totals) {
 
 void PopupProfile::GetBetData(const ui::Dropdown& dropdown) {
   PopupDropdown = dropdown;
-  RPCController::Instance->GetBetList(Guard([this](const auto& bets) { Getbetlist(bets); }));
+  RPCController::Instance->GetBetList(ReplyTo(&PopupProfile::Getbetlist));
 }
 
-void PopupProfile::Getbetlist(const std::vector<ModelJson::BetData>& Bet) const {
+void PopupProfile::Getbetlist(const std::vector<ModelJson::BetData>& Bet) {
   SetBetData(Bet, PopupDropdown);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/records/http_replies.h"
@@ -15,29 +16,50 @@
 
 namespace tavlora {
 
-// Everything in the menu that is about the player's own account. It sits on the menu's canvas.
+// Everything in the menu that is about the player's own account. It does the talking to the server;
+// each popup is a small class of its own. It sits on the menu's canvas.
 class PopupProfile : public Component {
  public:
   using Component::Component;
-  static inline Ref<PopupProfile> Instance;
 
+  static inline Ref<PopupProfile> Instance;
   Ref<RestClient> RClient;
 
   void LoadData() { card_.LoadData(); }
   void OpenProfilePopup() const { card_.Open(); }
   void CloseProfilePopup() const;
-  void OpenEditProfilePopup() { name_editor_.OpenEditProfilePopup(); }
-  void UpdatePicNameData() { name_editor_.UpdatePicNameData(); }
-  void OpenEditCountryProfilePopup() { country_editor_.OpenEditCountryProfilePopup(); }
-  void UpdateCountryData() { country_editor_.UpdateCountryData(); }
-  void GetLeaguePlayerData() { league_.Open(); }
-  void DestroyLeaguePlayerList() { league_.DestroyLeaguePlayerList(); }
-  void AssignReferalCode() const { invitation_.AssignReferalCode(); }
   // Stores and shows what a bet charge has answered.
   void ShowTotals(const ModelJson::GetUserTotalGoldData& totals);
 
+  void OpenEditProfilePopup();
+  void GetProfilePicData();
+  void SetProfilePicData(const std::vector<ModelJson::ProfilePicData>& profilePicData);
+  void UpdatePicNameData();
+  void GetUpdateUserdata(const ModelJson::UpdateProfilePicNameData& UpdateProfilePicName);
+
+  void OpenEditCountryProfilePopup();
+  void GetCountryData();
+  void SetCountryData(const std::vector<ModelJson::CountryData>& CountryData);
+  void UpdateCountryData();
+  void GetUpdateCountryData(const ModelJson::CountryData& countrydata);
+
+  void GetLeaguePlayerData();
+  void Getleagueplayer(const LeagueList::Entries& leaguePlayersListData);
+  void SetLeaguePlayerData(const LeagueList::Entries& LeaguePlayersListData);
+  Routine TimeDemo(LeagueList::Moment Now, LeagueList::Moment end);
+  void StopTimeDemo();
+  // The countdown goes on, and opens the list again when it ends.
+  void DestroyLeaguePlayerList() { league_.Close(); }
+
+  void Goldpurchasedetail(const ModelJson::WithdrawalResponseModelData& withdrawalResponseModel);
+  void AssignReferalCode() const { invitation_.ShowOwnCode(); }
+  void GetRefferCode(const ModelJson::ReferalStatus& referalStatus);
+
   // Fills the dropdown with the server's bets, then takes the loader down.
   void GetBetData(const ui::Dropdown& dropdown);
+  void Getbetlist(const std::vector<ModelJson::BetData>& Bet);
+  static void SetBetData(const std::vector<ModelJson::BetData>& BetData,
+                         const ui::Dropdown& BetDropDown);
 
  private:
   friend struct Prefabs;
@@ -45,13 +67,24 @@ class PopupProfile : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  Action Checked(Action step);
   void BindCard();
   void BindEditors();
-  void BindBar();
-  void Getbetlist(const std::vector<ModelJson::BetData>& Bet) const;
-  static void SetBetData(const std::vector<ModelJson::BetData>& BetData,
-                         const ui::Dropdown& BetDropDown);
+  void BindLeague();
+  void BindWallet();
+
+  void AfterNetworkCheck(Action step);
+  // With the loader up from the start. The step has to take it down.
+  void BehindLoader(Action step);
+  // For a button: nothing but the network check happens behind the loader.
+  Action Checked(Action step);
+  // The action, except that in offline mode the offer to go online is shown instead.
+  static Action UnlessOffline(Action action);
+  template <class Handler>
+  auto ReplyTo(Handler handler) {
+    return Guard(std::bind_front(handler, this));
+  }
+
+  void ShowSaved(Preferences::UserProfile profile);
 
   ui::Button ButtonDp = Find("ButtonDp");
   ui::Button ButtonClosePopup = Find("ImageProfilePopup/ButtonClosePopup");
@@ -68,11 +101,16 @@ class PopupProfile : public Component {
   ui::Dropdown PopupDropdown;
 
   ProfileCard card_{object()};
-  NameEditor name_editor_{Find("ImageEditProfilePopup"), card_};
-  CountryEditor country_editor_{Find("ImageEditCountryProfilePopup"), card_};
+  NameEditor name_editor_{Find("ImageEditProfilePopup")};
+  CountryEditor country_editor_{Find("ImageEditCountryProfilePopup")};
   LeagueList league_{Find("LeaguePanel")};
-  WithdrawalForm withdrawal_{Find("WithdrawPanel"), card_};
+  WithdrawalForm withdrawal_{Find("WithdrawPanel")};
   Invitation invitation_{Find("InvitePopup"), Find("ClaimPopup")};
+
+  RoutineHandle TimerCoroutine;
+  // Off from the end of a countdown until the player opens the list again, so that the list is
+  // asked for only once more.
+  bool enabled = true;
 };
 
 }  // namespace tavlora

@@ -1,23 +1,25 @@
 #pragma once
 
-#include "core/records/rpc_data.h"
-#include "frontend/profile/profile_card.h"
+#include "platform/engine/signal.h"
+#include "platform/json/string_map.h"
+#include "platform/ui/widgets.h"
 
 namespace tavlora {
 
 // The popup in which the player asks for gold to be paid out.
 class WithdrawalForm : public Scope {
  public:
-  WithdrawalForm(Object panel, const ProfileCard& card);
+  explicit WithdrawalForm(Object panel);
 
   void Open() const { WithdrawPanel.Show(); }
+  void Close() const { WithdrawPanel.Hide(); }
+
+  // With the request of a form that has passed its checks. The loader is up.
+  Signal<const json::StringMap&> Submitted;
 
  private:
   void Submit();
-  void Goldpurchasedetail(
-      const ModelJson::WithdrawalResponseModelData& withdrawalResponseModel) const;
 
-  const ProfileCard& card_;
   const Object WithdrawPanel;
   const ui::InputField WithDrawGoldAmount = WithdrawPanel.Find("WithDrawGoldAmount");
   const ui::InputField WithDrawMessage = WithdrawPanel.Find("WithDrawMessage");

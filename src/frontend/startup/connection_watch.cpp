@@ -65,12 +65,15 @@ void ConnectionWatch::CheckForInternetIn(double seconds) {
 }
 
 void ConnectionWatch::CheckForInternet() {
+  // A loader alone would not tell the player what it waits for.
+  if (!popup && InMenu() && Scenes::Find("LoaderPanel").IsActive()) ShowPopup();
   if (!InternetChecker::CheckInternet()) return CheckForInternetIn(kCheckSeconds);
   PhotonManager::Instance->ConnectToPhoton();
 }
 
 void ConnectionWatch::OnConnectedSuccessfully() {
   popup.Destroy();
+  next_check_.Stop();
   if (!InGame() || !PlaysOnline()) return;
   GameController::instance->LoaderPanel.Show();
   RPCController::Instance->PresentRoomNameRequest({{"UserId", Preferences::GetUserId()}});

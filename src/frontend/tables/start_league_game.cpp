@@ -22,7 +22,7 @@ Routine StartLeagueGame::WAITDISABLE() {
   // WaitMinutes is written only after the button is shown.
   co_await Seconds(0.1);
   co_await Seconds(WaitMinutes * 60);
-  StartBtnLeague.Hide();
+  object().Hide();
 }
 
 }  // namespace tavlora

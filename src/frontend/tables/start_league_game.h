@@ -20,7 +20,7 @@ class StartLeagueGame : public TableInvitation, public LeagueLaunch {
   Routine WAITDISABLE();
 
   RoutineHandle wait_;
-  const ui::Button StartBtnLeague = object();
+  const ui::Button StartBtnLeague = Find("StartBtnLeague");
 };
 
 }  // namespace tavlora

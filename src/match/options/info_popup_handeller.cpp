@@ -7,7 +7,7 @@ namespace tavlora {
 
 void Info_PopupHandeller::Awake() {
   Instance = this;
-  Button_Rules.OnClick(*this, [this] { RulesPopupOpen(); });
+  Button_Rules.OnClick(*this, RulesPopupOpen);
 }
 
 void Info_PopupHandeller::Start() {
@@ -15,9 +15,6 @@ void Info_PopupHandeller::Start() {
   TeamUpType.Set(Constants::IsTeamUpEnabled ? "Yes" : "No");
 }
 
-void Info_PopupHandeller::RulesPopupOpen() const {
-  PopupRules::OpenForCurrentMode();
-  HideInfoPanel();
-}
+void Info_PopupHandeller::RulesPopupOpen() { PopupRules::OpenForCurrentMode(); }
 
 }  // namespace tavlora

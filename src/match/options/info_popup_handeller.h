@@ -12,7 +12,7 @@ class Info_PopupHandeller : public PassingPanel {
 
   static inline Ref<Info_PopupHandeller> Instance;
 
-  void RulesPopupOpen() const;
+  static void RulesPopupOpen();
 
  private:
   void Awake() override;

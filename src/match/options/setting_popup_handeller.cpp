@@ -14,6 +14,8 @@ void SettingPopupHandeller::Open(const char* prefab) {
 void SettingPopupHandeller::OpenUrl(const std::string& URL) { Device::OpenUrl(URL); }
 
 void SettingPopupHandeller::Awake() {
+  // The server has no page for it.
+  Support_Button.SetInteractable(false);
   Terms_Button.OnClick(*this, [] { OpenUrl(BuildSettings::Server + "/termsofservices/index"); });
   Privacy_Button.OnClick(*this, [] { OpenUrl(BuildSettings::Server + "/privacypolicy/index"); });
   ButtonClose.OnClick(*this, [this] { object().Destroy(); });

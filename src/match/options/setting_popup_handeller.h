@@ -38,6 +38,7 @@ class SettingPopupHandeller : public Component {
       {Constants::ALLOW_BUDDY_REQUESTS_ON, Find("AllowBuddyRequestsButton")},
       {Constants::HIDE_ONLINE_STATUS_ON, Find("HideOnlineStatusButton")},
   }};
+  const ui::Button Support_Button = Find("Support_Button");
   const ui::Button Terms_Button = Find("Terms_Button");
   const ui::Button Privacy_Button = Find("Privacy_Button");
   const ui::Button ButtonClose = Find("ButtonClose");

@@ -44,7 +44,9 @@ TEST_F(FriendsTest, TheBuddyIconRemovesThePlayerWhoIsShown) {
   EXPECT_EQ(guest.Text("current_gold"), "2500");
 
   MakeBuddies(guest, SignedIn("Cy"));
-  Go(guest, {"Close_Btn", "Buddy", "Btn_PlayerProfile", "BuddyIcon"});
+  Go(guest, {"Close_Btn", "Buddy", "Btn_PlayerProfile", "BuddyIcon", "BuddyIcon"});
+  EXPECT_FALSE(guest.Sees("ResponsePopup")) << "the second tap sent a request";
+  Go(guest, {"Close_Btn"});
   world.Wait(1);
   EXPECT_THAT(guest.Texts("Text_UserName"), ElementsAre("Bob"));
   Go(guest, {"Buddy", "Btn_PlayerProfile", "BuddyIcon"});

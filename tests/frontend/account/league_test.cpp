@@ -20,7 +20,7 @@ TEST_F(LeagueTest, TheListedPlayersMeetAfterTheCountdownAndTheWinnerGetsThePrize
   Phone& fifth = Guest();
   ScheduleIn(10s);
   for (Phone& phone : world.phones()) Go(phone, {"ButtonPlayerLeague"});
-  EXPECT_EQ(fifth.Texts("LeagueRow").size(), 4u);
+  EXPECT_EQ(fifth.Texts("LeaguePrefab").size(), 4u);
   EXPECT_FALSE(listed[0]->Sees("StartLeagueGame"));
   Go(*listed[3], {"ButtonClosePlayerLeague"});
 
@@ -39,7 +39,8 @@ TEST_F(LeagueTest, TheListedPlayersMeetAfterTheCountdownAndTheWinnerGetsThePrize
   AwaitSight(world, winner, "WinPopup");
   world.Wait(1);
   Go(winner, {"Button_Lobby"});
-  AwaitPoll();
+  world.Wait(0.2);
+  EXPECT_EQ(winner.Text("GoldCounterLabel"), "9500") << "it waits for the next poll";
   EXPECT_EQ(world.server().Audit().in_accounts, 5 * 2500 + 7000);
   Go(winner, {"ButtonDp"});
   EXPECT_THAT((std::vector{winner.Text("CurrentGold"), winner.Text("GamesWon"),
@@ -57,6 +58,16 @@ TEST_F(LeagueTest, TheStartButtonStaysOnlyAsLongAsTheTableWaits) {
   EXPECT_TRUE(ann.Sees("StartLeagueGame"));
   world.Wait(6);
   EXPECT_FALSE(ann.Sees("StartLeagueGame"));
+}
+
+TEST_F(LeagueTest, AListedPlayerBelowTheMinimumOfGoldJoinsNothing) {
+  world.server().WriteConfig(R"({"startingGold": 99})");
+  Phone& ann = Guest();
+  ScheduleIn(3s);
+  Go(ann, {"ButtonPlayerLeague"});
+  AwaitSight(world, ann, "StartBtnLeague");
+  EXPECT_EQ(Answer(ann, "StartBtnLeague"), "Please Buy Gold Minimum 100 Gold Is Required");
+  EXPECT_EQ(world.server().RoomCount(), 0);
 }
 
 TEST_F(LeagueTest, TheHeadingCountsDaysAndThenSeconds) {

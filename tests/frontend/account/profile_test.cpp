@@ -10,17 +10,17 @@ using ProfileTest = AccountTest;
 TEST_F(ProfileTest, ANewNameAvatarAndCountrySurviveARestartAndAppearAtATable) {
   Phone& ann = Guest();
   Go(ann, {"ButtonDp", "EditButtonDp"});
-  EXPECT_EQ(ann.Texts("AvatarRow").size(), 12u);
-  const std::string avatar = ann.Text("AvatarRow");
-  Go(ann, {"AvatarRow"});
+  EXPECT_EQ(ann.Texts("ProfilePicPPrefab").size(), 12u);
+  const std::string avatar = ann.Text("ProfilePicPPrefab");
+  Go(ann, {"ProfilePicPPrefab"});
   EXPECT_EQ(ann.Texts("Tick").size(), 1u);
   ann.Type("UserNameEditProfile", "Ann");
   EXPECT_EQ(Answer(ann, "EditSaveButton"), "Updated Successfully");
   Go(ann, {"ButtonDp", "EditCountryButton"});
-  ann.Type("CountrySearch", "KENY");
-  Go(ann, {"CountryRow"});
+  const std::string country = ann.Text("ProfileCountryPrefab/Name");
+  Go(ann, {"ProfileCountryPrefab"});
   EXPECT_EQ(Answer(ann, "EditConfirmButton"), "Updated Successfully");
-  EXPECT_EQ(ann.Text("CountryName"), "Kenya");
+  EXPECT_EQ(ann.Text("CountryName"), country);
 
   ann.Restart();
   LogInAsGuest(world, ann);
@@ -29,7 +29,7 @@ TEST_F(ProfileTest, ANewNameAvatarAndCountrySurviveARestartAndAppearAtATable) {
   Phone& bob = Guest();
   SitDown(world, {&ann, &bob}, TableKind::OneOnOne);
   EXPECT_THAT(bob.Texts("TxtName"), Contains("Ann"));
-  EXPECT_THAT(bob.Texts("TxtCountryName"), Contains("Kenya"));
+  EXPECT_THAT(bob.Texts("TxtCountryName"), Contains(country));
 }
 
 TEST_F(ProfileTest, ANameIsCheckedAndSavingItAloneKeepsThePicture) {
@@ -53,21 +53,17 @@ TEST_F(ProfileTest, TheCountryListMakesAndFetchesOnlyWhatIsInView) {
   Phone& ann = Guest();
   Go(ann, {"ButtonDp", "EditCountryButton"});
   EXPECT_THAT(ann.Texts("Name"), Contains("Afghanistan"));
-  EXPECT_LT(ann.Texts("CountryRow").size(), 16u);
+  EXPECT_LT(ann.Texts("ProfileCountryPrefab").size(), 16u);
   const std::filesystem::directory_iterator flags(ann.Folder() / "cache/Resources/Cache");
   EXPECT_LT(std::ranges::distance(flags), 16);
 
   // The last row lies below the view, so each tap scrolls on.
-  for (int tap = 0; tap < 3; ++tap) Go(ann, {"CountryRow"});
+  for (int tap = 0; tap < 3; ++tap) Go(ann, {"ProfileCountryPrefab"});
   EXPECT_THAT(ann.Texts("Name"), ::testing::Not(Contains("Afghanistan")));
-  ann.Type("CountrySearch", "Atlantis");
-  EXPECT_TRUE(ann.Sees("NoCountry"));
-
-  ann.Type("CountrySearch", "Zimb");
-  Go(ann, {"CountryRow"});
+  EXPECT_EQ(ann.Texts("Tick").size(), 1u);
   EXPECT_EQ(Answer(ann, "EditConfirmButton"), "Updated Successfully");
   Go(ann, {"EditCountryButton", "EditConfirmButton"});
-  EXPECT_THAT(ann.Texts("Name"), Contains("Zimbabwe"));
+  EXPECT_THAT(ann.Texts("Name"), Contains(ann.Text("CountryName")));
   EXPECT_EQ(ann.Texts("Tick").size(), 1u);
   EXPECT_FALSE(ann.Sees("ResponsePopup")) << "there was nothing to confirm";
 }

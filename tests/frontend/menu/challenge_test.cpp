@@ -74,7 +74,8 @@ TEST_F(Challenge, GoesOutOnceAndNotAtAllWhenItWasAbandoned) {
   OpenPrivateTable(world, ann, 2, "Classic");
   LeaveTable(ann);
   PickBen();
-  ann.Tap("ButtonClosePopup");
+  ann.Tap("PopupPrivateTable/ButtonClosePopup");
+  ann.Tap("ImageFriendsActivePopup/ButtonClosePopup");
   OpenPrivateTable(world, ann, 2, "Classic");
   world.Wait(1);
   EXPECT_FALSE(ben.Sees("JoinNow"));
@@ -82,8 +83,9 @@ TEST_F(Challenge, GoesOutOnceAndNotAtAllWhenItWasAbandoned) {
 
 TEST_F(Challenge, IsNotShownWithNotificationsOff) {
   SignInBoth(2500);
-  for (const char* button : {"ButtonOptions", "ButtonSetting", "NotificationButton"})
+  for (const char* button : {"ButtonOptions", "ButtonSetting", "NotificationButton"}) {
     ben.Tap(button);
+  }
   ChallengeBen();
   EXPECT_FALSE(ben.Sees("JoinNow"));
 }

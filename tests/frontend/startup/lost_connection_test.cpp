@@ -43,6 +43,18 @@ TEST_F(LostConnection, APlayerWhoStopsWaitingCanPlayOnThePhone) {
   LocalGame([&](const std::string& command) { return phone.Do(command); }, {}, 1).PlayRoll();
 }
 
+TEST_F(LostConnection, APlayerWhoWaitsForAnAnswerIsToldWhyAndGetsItAfterTheReconnect) {
+  world.server().Stop();
+  world.Wait(2);
+  EXPECT_FALSE(phone.Sees(kPopup));
+  phone.Tap("ButtonBonus");
+  world.Wait(2);
+  EXPECT_TRUE(phone.Sees(kPopup));
+  world.server().Start();
+  AwaitSight(world, phone, "BonusGoldAmount");
+  EXPECT_FALSE(phone.Sees(kPopup) || phone.Sees("LoaderPanel"));
+}
+
 TEST_F(LostConnection, ALocalGameGoesOnThroughADropAndTheReconnect) {
   LocalGame game([&](const std::string& command) { return phone.Do(command); }, {}, 1);
   for (const bool on : {false, true}) {

@@ -1,0 +1,40 @@
+#include "core/constants.h"
+#include "core/rpc_controller.h"
+#include "frontend/menu/menu.h"
+#include "frontend/profile/popup_profile.h"
+#include "platform/device/settings_store.h"
+
+namespace tavlora {
+
+void PopupProfile::BindWallet() {
+  ButtonWithdraw.OnClick(*this, UnlessOffline([this] { withdrawal_.Open(); }));
+  withdrawal_.Submitted.Connect(*this, [this](const json::StringMap& request) {
+    RPCController::Instance->GoldWithdrawRequest(request,
+                                                 ReplyTo(&PopupProfile::Goldpurchasedetail));
+  });
+
+  const Action invite = [this] {
+    invitation_.Open();
+    AssignReferalCode();
+  };
+  ButtonInvite.OnClick(*this, UnlessOffline(invite));
+  invitation_.Submitted.Connect(*this, [this](const json::StringMap& request) {
+    RPCController::Instance->GetRedeemRefferCode(request, ReplyTo(&PopupProfile::GetRefferCode));
+  });
+}
+
+void PopupProfile::Goldpurchasedetail(
+    const ModelJson::WithdrawalResponseModelData& withdrawalResponseModel) {
+  SettingsStore::SetString(Constants::CURRENT_GOLD, withdrawalResponseModel.gold);
+  card_.ShowGold(withdrawalResponseModel.gold);
+  withdrawal_.Close();
+  Menu::Instance->ShowMessagePopup(withdrawalResponseModel.msg);
+}
+
+void PopupProfile::GetRefferCode(const ModelJson::ReferalStatus& referalStatus) {
+  if (referalStatus.Status) SettingsStore::SetString(Constants::IS_REFERED, "true");
+  invitation_.ResetClaim();
+  Menu::Instance->ShowMessagePopup(referalStatus.Msg);
+}
+
+}  // namespace tavlora
