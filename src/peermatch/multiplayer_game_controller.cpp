@@ -62,7 +62,7 @@ bool MultiplayerGameController::HasMatch() {
   if (state == Gathering::State::kDeserted) Dismiss("A player has left before the start.");
   if (state != Gathering::State::kComplete) return false;
   match_.emplace(game_, gathering_.SitDown(), *this);
-  match_->StakeRefused().Connect(*this, std::bind_front(&MultiplayerGameController::Dismiss, this));
+  match_->Refused().Connect(*this, std::bind_front(&MultiplayerGameController::Dismiss, this));
   buddies_.emplace(game_, match_->seating());
   return true;
 }
@@ -117,6 +117,7 @@ void MultiplayerGameController::GiveUp() {
 void MultiplayerGameController::Dismiss(const std::string& reason) {
   RaiseEventPlayerLeftRoom();
   Client().LeaveRoom();
+  game_.LoaderPanel.Hide();
   ResponsePopup.Show(reason);
 }
 

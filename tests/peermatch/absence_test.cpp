@@ -84,6 +84,24 @@ TEST_F(PeerAbsence, AWinnerWhoMissedTheEndStillGetsThePot) {
   EXPECT_THAT(Gains(), ElementsAre(100, 100, -100, -100));
 }
 
+TEST_F(PeerAbsence, WhoReturnsAloneToAMatchThatWasPaidOutIsShownNoWin) {
+  Start(2, "Quick");
+  Phone &winner = *phones[0], &late = *phones[1];
+  late.Network(false);
+  // The host draws for both: its one pin captures the other's on the way, and runs home.
+  winner.Dice({6, 5, 1, 5, 1, 5, 1, 5, 6, 2, 5, 1, 4, 5, 1, 5, 1, 5, 1, 5, 6, 1, 5, 1, 2});
+  PlayToResult(world, {&winner}, "Quick");
+  winner.Tap("Button_Lobby");
+  late.Network(true);
+  world.SetStep(2);
+  Await(
+      world, "the refusal", [&] { return late.Sees("LeavePopup"); }, 200);
+  EXPECT_FALSE(late.Sees("WinPopup"));
+  Go(late, {"ok"});
+  EXPECT_EQ(late.Scene(), "Menu");
+  EXPECT_THAT(Gains(), ElementsAre(100, -100));
+}
+
 TEST_F(PeerAbsence, AnIdleSeatPlaysAutomaticallyUntilItsPlayerSwitchesThatOff) {
   Start(2);
   Phone& idle = *phones[0];

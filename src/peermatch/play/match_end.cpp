@@ -10,8 +10,7 @@ namespace tavlora::peer {
 MatchEnd::MatchEnd(const GameBoardSetup& setup, const Seating& seating, Purse& purse)
     : setup_(setup), seating_(seating), purse_(purse) {
   purse.Paid.Connect(*this, [this] { SetPlayerWinningAmount(); });
-  purse.ClaimFailed.Connect(*this, [this](const std::string& message) {
-    SetPlayerWinningAmount();
+  purse.ClaimDelayed.Connect(*this, [this](const std::string& message) {
     if (!message.empty()) setup_.ShowMessagePopup(message);
   });
 }

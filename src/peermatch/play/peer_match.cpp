@@ -57,7 +57,6 @@ void PeerMatch::Resume(const Progress& progress, Presence others) {
   log_.Restore(progress);
   TakeRollCall(others);
   setup_.HideLoader();
-  purse_.ClaimAgain();
   ShowLog();
   connected_notice_.Stop();
   if (!GameFinished()) connected_notice_ = Run(setup_.ShowConnectedPopup());

@@ -21,7 +21,8 @@ class PeerMatch : public Scope {
 
   const Seating& seating() const { return log_.seating(); }
   bool GameFinished() const { return log_.progress().IsOver(); }
-  Signal<const std::string&>& StakeRefused() { return purse_.StakeRefused; }
+  // The stake cannot be paid, or the pot has gone to another while this phone was away.
+  Signal<const std::string&>& Refused() { return purse_.Refused; }
 
  private:
   void Follow(const std::optional<Change>& change);

@@ -1,5 +1,8 @@
 #include "peermatch/play/purse.h"
 
+#include <functional>
+#include <utility>
+
 #include "core/constants.h"
 #include "core/preferences.h"
 #include "platform/json/json.h"
@@ -9,60 +12,40 @@ namespace {
 
 constexpr double kRetrySeconds = 3;
 
-Result<ModelJson::GetUserTotalGoldData> ReadTotals(const std::string& response) {
-  const auto reply = json::Read<ModelJson::GetUserTotalGold>(response);
-  if (reply && reply->success != "true") return Error{reply->message};
-  if (!reply || !reply->data) return Error{"The server's answer could not be read"};
-  return *reply->data;
-}
-
 }  // namespace
 
-void Purse::PayStake() {
-  RClient->SendUserBetData(Guard(std::bind_front(&Purse::StakeAnswered, this)),
-                           Guard([this](const std::string&) { PayStakeLater(); }),
-                           Constants::GameType, room_);
-}
-
-void Purse::PayStakeLater() {
-  After(kRetrySeconds, [this] { PayStake(); });
-}
-
-void Purse::StakeAnswered(const std::string& response) {
-  const auto totals = ReadTotals(response);
-  if (!totals && !net::RoomClient::Instance().InRoom()) return PayStakeLater();
-  if (!totals) return StakeRefused.Emit(totals.error());
-  staked_ = true;
-  if (claim_ == Claim::kWanted) AskForPot();
-}
-
 void Purse::ClaimPot() {
-  if (claim_ != Claim::kNone) return;
-  claim_ = Claim::kWanted;
-  if (staked_) AskForPot();
+  if (!std::exchange(claimed_, true) && staked_) Ask();
 }
 
-void Purse::ClaimAgain() {
-  if (claim_ == Claim::kAnswered && !winnings_) AskForPot();
+void Purse::Ask() {
+  const OnApiSuccess answered = Guard(std::bind_front(&Purse::Answered, this));
+  const OnApiFailure failed = Guard(std::bind_front(&Purse::Failed, this));
+  if (!staked_) return RClient->SendUserBetData(answered, failed, Constants::GameType, room_);
+  RClient->SendGameWinnerUserData(answered, failed, Preferences::GetUserId(),
+                                  std::to_string(Constants::UserWinningAmount), Constants::GameType,
+                                  room_);
 }
 
-void Purse::AskForPot() {
-  claim_ = Claim::kAsked;
-  const auto failed = [this](const std::string& message) {
-    claim_ = Claim::kAnswered;
-    ClaimFailed.Emit(message);
-  };
-  RClient->SendGameWinnerUserData(
-      Guard(std::bind_front(&Purse::ClaimAnswered, this)), Guard(failed), Preferences::GetUserId(),
-      std::to_string(Constants::UserWinningAmount), Constants::GameType, room_);
+void Purse::Answered(const std::string& response) {
+  const auto reply = json::Read<ModelJson::GetUserTotalGold>(response);
+  if (!reply) return Failed("The server's answer could not be read");
+  if (reply->success != "true" || !reply->data) {
+    // Outside the room, that alone may be the reason.
+    const bool in_room = net::RoomClient::Instance().InRoom();
+    return in_room ? Refused.Emit(reply->message) : Failed(reply->message);
+  }
+  if (std::exchange(staked_, true)) {
+    winnings_ = reply->data;
+    Paid.Emit();
+  } else if (claimed_) {
+    Ask();
+  }
 }
 
-void Purse::ClaimAnswered(const std::string& response) {
-  claim_ = Claim::kAnswered;
-  const auto totals = ReadTotals(response);
-  if (!totals) return ClaimFailed.Emit(totals.error());
-  winnings_ = *totals;
-  Paid.Emit();
+void Purse::Failed(const std::string& message) {
+  After(kRetrySeconds, [this] { Ask(); });
+  if (claimed_ && !std::exchange(delay_told_, true)) ClaimDelayed.Emit(message);
 }
 
 }  // namespace tavlora::peer

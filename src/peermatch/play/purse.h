@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,34 +14,31 @@ namespace tavlora::peer {
 // so a request that did not get through is simply made again.
 class Purse : public Scope {
  public:
-  Purse() { PayStake(); }
+  Purse() { Ask(); }
 
   // Waits for the stake to be paid; asking again changes nothing.
   void ClaimPot();
-  // After the connection was lost, when the backend may have refused for that alone.
-  void ClaimAgain();
 
-  bool IsClaiming() const { return claim_ == Claim::kWanted || claim_ == Claim::kAsked; }
+  bool IsClaiming() const { return claimed_ && !winnings_; }
   const std::optional<ModelJson::GetUserTotalGoldData>& Winnings() const { return winnings_; }
 
-  // With a message for the player.
-  Signal<const std::string&> StakeRefused;
-  Signal<const std::string&> ClaimFailed;
+  // The backend has said no for good, with a message for the player.
+  Signal<const std::string&> Refused;
+  // The claim has not got through; told once.
+  Signal<const std::string&> ClaimDelayed;
   Signal<> Paid;
 
  private:
-  enum class Claim { kNone, kWanted, kAsked, kAnswered };
-
-  void PayStake();
-  void StakeAnswered(const std::string& response);
-  void PayStakeLater();
-  void AskForPot();
-  void ClaimAnswered(const std::string& response);
+  // Posts the stake until that is paid, and the claim after it.
+  void Ask();
+  void Answered(const std::string& response);
+  void Failed(const std::string& message);
 
   const Ref<RestClient> RClient = RestClient::OfScene();
   const std::string room_ = net::RoomClient::Instance().Room().name;
   bool staked_ = false;
-  Claim claim_ = Claim::kNone;
+  bool claimed_ = false;
+  bool delay_told_ = false;
   std::optional<ModelJson::GetUserTotalGoldData> winnings_;
 };
 
