@@ -1,6 +1,3 @@
-// A longer run: app-tests --gtest_filter='*RandomTapping*' --gtest_shuffle --gtest_repeat=50
-// A failure replays with --gtest_shuffle and the --gtest_random_seed that it names.
-
 #include <gmock/gmock.h>
 
 #include "app/random_tapping/monkey.h"
