@@ -11,7 +11,8 @@ namespace {
 constexpr char ProfileCountryPrefab[] = "profile/ProfileCountryPrefab";
 // Above the view, so that a row is ready when it scrolls in.
 constexpr int kSpareRows = 2;
-constexpr double kSecondsInViewBeforeFlag = 0.1;
+// Longer than a row lasts in a fling, whose frames have no time to draw new flags.
+constexpr double kSecondsInViewBeforeFlag = 0.2;
 
 Routine LoadFlag(ui::Image flag, std::string address) {
   flag.SetPicture(Picture::Resource("bd"));

@@ -9,7 +9,8 @@ namespace tavlora {
 void OpenOfflineMenu() {
   Constants::Offline = true;
   Constants::GamePlay = Constants::GamePlay_Local;
-  SettingsStore::Delete(Constants::USER_PROFILE);
+  // The menu would show these of the last account.
+  for (const char* key : {Constants::USER_PROFILE, Constants::LEVEL}) SettingsStore::Delete(key);
   Scenes::Load(Constants::Scene_MenuScene);
 }
 

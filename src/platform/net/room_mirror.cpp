@@ -84,8 +84,9 @@ void RoomMirror::Apply(const PlayerActivity& activity) {
 }
 
 void RoomMirror::Apply(const PlayerProperties& changes) {
-  if (PlayerInfo* player = room.Player(changes.actor))
+  if (PlayerInfo* player = room.Player(changes.actor)) {
     Merge(player->properties, changes.properties);
+  }
 }
 
 void RoomMirror::Apply(const RoomChanged& change) {

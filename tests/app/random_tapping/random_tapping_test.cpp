@@ -17,8 +17,9 @@ unsigned Seed() {
 // Each round starts from where `begin` leads, and has to end at the menu.
 void TapAtRandom(World& world, const std::function<void()>& begin) {
   std::deque<Monkey> monkeys;
-  for (Phone& phone : world.phones())
+  for (Phone& phone : world.phones()) {
     monkeys.emplace_back(world, phone, Seed() * 8 + monkeys.size());
+  }
   world.SetStep(0.3);
   try {
     for (int round = 0; round < kRounds; ++round) {
@@ -31,8 +32,9 @@ void TapAtRandom(World& world, const std::function<void()>& begin) {
       for (Phone& phone : world.phones()) phone.Restart();
     }
   } catch (const PhoneFailure& failure) {
-    for (Monkey& monkey : monkeys)
+    for (Monkey& monkey : monkeys) {
       ADD_FAILURE() << failure.what() << ", seed " << Seed() << "\n" << monkey.Trail();
+    }
   }
   EXPECT_THAT(world.server().Audit().faults, ::testing::IsEmpty());
 }

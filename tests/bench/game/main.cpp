@@ -134,8 +134,9 @@ class TimedPhone {
   // While the board is not at rest, `busy_frame` runs the frames of every wait.
   void PlayTimed(int rolls, const Action& busy_frame) {
     const auto phone = [&](const std::string& command) {
-      while (command.starts_with("wait") && !GameController::instance->Board().AtRest())
+      while (command.starts_with("wait") && !GameController::instance->Board().AtRest()) {
         busy_frame();
+      }
       return command.starts_with("wait") ? driver_.Execute("wait 0.1") : driver_.Execute(command);
     };
     LocalGame game(phone, {"Classic", 4}, 1);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/offline_phone.h"
 #include "support/online_steps.h"
 
 namespace tavlora::testing {
@@ -77,6 +78,16 @@ TEST_F(LoginTest, WithoutANetworkOrAServerItSaysWhyAndOffersToPlayOffline) {
   EXPECT_THAT(Message(), HasSubstr(world.server().Url()));
   phone.Tap("ButtonOffline");
   EXPECT_EQ(phone.Scene(), "Menu");
+}
+
+TEST_F(LoginTest, TheOfflineMenuShowsNothingOfTheLastAccount) {
+  SignIn(world, phone, "Mira");
+  world.server().Stop();
+  phone.Restart();
+  GoToOfflineMenu(phone);
+  EXPECT_EQ(phone.Text("UserName"), "Guest");
+  EXPECT_EQ(phone.Text("GoldCounterLabel"), "0");
+  EXPECT_EQ(phone.Text("HeaderLevel"), "");
 }
 
 TEST_F(LoginTest, AGuestLoginThatFailedIsNotFinishedByALaterConnection) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/constants/names.h"
 #include "core/constants/rpc_methods.h"
 #include "core/records/profile.h"
@@ -91,7 +93,8 @@ UserProfile ProfileOf(const Account& account, const Call& call) {
           .player4Win = std::to_string(account.won_four),
           .isReffered = account.referred ? "true" : "false",
           .gamePlayed = std::to_string(account.played),
-          .OnlinePlayers = call.caller.live.players_online,
+          // Counted ahead of this login, but the caller is online too.
+          .OnlinePlayers = std::max(call.caller.live.players_online, 1),
           .OnlineTables = call.caller.live.tables_online,
           .PrivateTableWin = std::to_string(account.won_private)};
 }
