@@ -67,12 +67,13 @@ std::string Preferences::GetUserId() { return GetProfileOrGuest().userId; }
 
 void Preferences::SetUserProfile(UserProfile userProfile) {
   userProfile.Password = "";
-  // The device id opens a guest's account, and this text is shown to the whole room.
+  // The device id opens a guest's account, and the profile is shown to the whole room.
   if (userProfile.deviceId == Device::UniqueId()) userProfile.deviceId = "";
   StoreSingleValues(userProfile);
-  const std::string text = json::Write(userProfile);
-  SettingsStore::SetString(Constants::USER_PROFILE, text);
-  ProfileStored.Emit(text);
+  SettingsStore::SetString(Constants::USER_PROFILE, json::Write(userProfile));
+  // The social id, which also stands in for the e-mail address, opens any other account.
+  userProfile.facebookid = userProfile.emailId = "";
+  ProfileStored.Emit(json::Write(userProfile));
 }
 
 void Preferences::SetUpdateUserProfile(

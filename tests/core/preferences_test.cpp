@@ -30,11 +30,17 @@ TEST_F(StoredProfile, IsStoredAndPublishedWithoutItsSecretsAndFillsTheSingleValu
   profile.countryId = "34";
   profile.refferCode = "AB12";
   profile.Password = "hunter2";
+  profile.facebookid = profile.emailId = "social-id";
   Preferences::SetUserProfile(profile);
 
-  EXPECT_EQ(published, SettingsStore::GetString("user_profile"));
-  EXPECT_THAT(published, Not(HasSubstr("hunter2")));
-  EXPECT_THAT(published, Not(HasSubstr(Device::UniqueId())));
+  const std::string stored = SettingsStore::GetString("user_profile");
+  for (const std::string& text : {stored, published}) {
+    EXPECT_THAT(text, HasSubstr("Mira"));
+    EXPECT_THAT(text, Not(HasSubstr("hunter2")));
+    EXPECT_THAT(text, Not(HasSubstr(Device::UniqueId())));
+  }
+  EXPECT_THAT(stored, HasSubstr("social-id"));
+  EXPECT_THAT(published, Not(HasSubstr("social-id")));
   EXPECT_EQ(SettingsStore::GetString("USER_NAME"), "Mira");
   EXPECT_EQ(SettingsStore::GetString("COUNRTY_ID"), "34");
   EXPECT_EQ(SettingsStore::GetString("REFFERCODE"), "AB12");
