@@ -8,8 +8,6 @@ namespace {
 
 using ModelJson::RoomProperties;
 
-constexpr int kSeatKeptMilliseconds = 150'000;
-
 // Players meet at random by this name alone.
 std::string MatchingLobby(const RoomProperties& table) {
   return table.LobbyName.str() + "_" + table.GameMode.str() + table.BetAmount.str();
@@ -17,7 +15,7 @@ std::string MatchingLobby(const RoomProperties& table) {
 
 net::RoomOptions OptionsFor(const RoomProperties& table) {
   return {.max_players = table.MaxPlayer,
-          .player_ttl_ms = kSeatKeptMilliseconds,
+          .player_ttl_ms = ModelJson::kSeatKeptMilliseconds,
           .plugins = {"CustomPlugin"},
           .properties = {{Constants::ROOM_PROPERTIES, json::Write(table)}}};
 }

@@ -32,6 +32,19 @@ bool BelongsIn(const std::string& lobby, const net::RoomOptions& options) {
   return lobby == kind || lobby == kind + "_" + mode + terms.BetAmount.str();
 }
 
+// The opener writes the options, but everybody's stake depends on the seat being kept.
+bool MayOpen(const std::string& lobby, const net::RoomOptions& options) {
+  return BelongsIn(lobby, options) && options.player_ttl_ms == ModelJson::kSeatKeptMilliseconds;
+}
+
+// A challenge, a league and a team booking name a bet, and another player may have opened their
+// room. The variant and the seats are the opener's to choose.
+bool HasTheStakeOf(const Room& room, const net::RoomOptions& options) {
+  const ModelJson::RoomProperties found = TermsOf(room.Info().properties);
+  const ModelJson::RoomProperties meant = TermsOf(options.properties);
+  return found.LobbyName == meant.LobbyName && found.BetAmount == meant.BetAmount;
+}
+
 class RoomTreasury final : public referee::Treasury {
  public:
   RoomTreasury(const Room& room, BackendDesk& desk, Clock clock)
@@ -96,12 +109,13 @@ backend::Table TableOf(const Room& room) {
 }
 
 House MakeHouse(BackendDesk& desk, std::function<referee::Dice()> make_dice, Clock clock) {
-  House house{.allows = BelongsIn, .room_ended = [&desk, clock](const Room& room) {
-                Refund(desk, TableOf(room), clock());
-              }};
+  House house{
+      .allows = MayOpen, .fits = HasTheStakeOf, .room_ended = [&desk, clock](const Room& room) {
+        Refund(desk, TableOf(room), clock());
+      }};
   if (!make_dice) return house;
   house.allows = [](const std::string& lobby, const net::RoomOptions& options) {
-    return BelongsIn(lobby, options) && std::ranges::count(options.plugins, referee::kPluginName);
+    return MayOpen(lobby, options) && std::ranges::count(options.plugins, referee::kPluginName);
   };
   house.make_plugin = [&desk, make_dice, clock](Room& room, Time now) {
     auto treasury = std::make_unique<RoomTreasury>(room, desk, clock);

@@ -126,6 +126,7 @@ TEST(Server, APhoneThatDoesNotReadIsDroppedAndHoldsNobodyUp) {
   const std::string content(16'000, 'x');
   bool dropped = false;
   for (int sent = 0; sent < 2000 && !dropped; ++sent) {
+    server.Advance(3);
     table.ann.Send("event 1 0 t " + content);
     const std::vector<std::string> frames = table.ann.Take();
     ASSERT_THAT(frames, Contains("event 1 1 t " + content));

@@ -25,10 +25,14 @@ inline net::Rpc GuestLogin(int device) {
   return RpcRequest(Constants::CREATE_USER_PROFILE, GuestFields(device));
 }
 
+template <class Record>
+Record ReplyIn(const std::string& rpc_reply_frame) {
+  const std::string reply = std::get<net::RpcReply>(*net::ReadNotice(rpc_reply_frame)).reply;
+  return *json::Read<Record>(json::Read<rpc::RpcResponseModel>(reply)->Data.json);
+}
+
 inline std::string UserIdIn(const std::string& login_reply_frame) {
-  const std::string reply = std::get<net::RpcReply>(*net::ReadNotice(login_reply_frame)).reply;
-  const std::string profile = json::Read<rpc::RpcResponseModel>(reply)->Data.json;
-  return json::Read<ModelSocialProfile::UserProfile>(profile)->userId;
+  return ReplyIn<ModelSocialProfile::UserProfile>(login_reply_frame).userId;
 }
 
 // Joins or creates the table.
@@ -37,7 +41,7 @@ inline net::Join TableRequest(const ModelJson::RoomProperties& terms) {
       .name = terms.GameRoom,
       .lobby = terms.LobbyName.str() + "_" + terms.GameMode.str() + terms.BetAmount.str(),
       .create = net::RoomOptions{.max_players = terms.MaxPlayer,
-                                 .player_ttl_ms = 150'000,
+                                 .player_ttl_ms = ModelJson::kSeatKeptMilliseconds,
                                  .plugins = {"CustomPlugin"},
                                  .properties = {{Constants::ROOM_PROPERTIES, json::Write(terms)}}}};
 }

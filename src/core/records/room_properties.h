@@ -6,6 +6,9 @@
 
 namespace tavlora::ModelJson {
 
+// How long every table keeps the seat of a player who has dropped out.
+inline constexpr int kSeatKeptMilliseconds = 150'000;
+
 struct RoomProperties {
   json::Text LobbyName;
   json::Text GameMode;

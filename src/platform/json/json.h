@@ -98,11 +98,7 @@ bool TakeMap(Node node, T& into, std::string& where) {
   for (std::size_t i = 0; i < node.size(); ++i) {
     std::remove_cvref_t<decltype(into.begin()->second)> entry{};
     if (!Take(node.At(i), entry, where)) return false;
-    if constexpr (std::same_as<T, StringMap>) {
-      into.Set(node.KeyAt(i), std::move(entry));
-    } else {
-      into.emplace(node.KeyAt(i), std::move(entry));
-    }
+    into.emplace(node.KeyAt(i), std::move(entry));
   }
   return true;
 }

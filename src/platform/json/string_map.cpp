@@ -13,7 +13,7 @@ const Text& StringMap::Get(std::string_view key) const {
 void StringMap::Set(std::string_view key, Text value) {
   const auto entry = std::ranges::find(entries_, key, &Entry::first);
   if (entry == entries_.end()) {
-    entries_.emplace_back(key, std::move(value));
+    emplace(key, std::move(value));
   } else {
     entry->second = std::move(value);
   }

@@ -21,6 +21,8 @@ class StringMap {
   // None when there is no such key.
   const Text& Get(std::string_view key) const;
   void Set(std::string_view key, Text value);
+  // For a key that is known to be new. Unlike Set, it does not search.
+  void emplace(std::string_view key, Text value) { entries_.emplace_back(key, std::move(value)); }
 
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }

@@ -7,9 +7,10 @@
 namespace tavlora::server::backend {
 namespace {
 
-// The first keeps guessing slow. The second keeps slow hashes from holding up everybody's stakes.
-constexpr int kAttemptsPerUserAndMinute = 5;
-constexpr std::size_t kAttemptsPerMinute = 60;
+// Of one user in a minute, which keeps guessing slow, and of all users in a burst, which keeps slow
+// hashes from holding up everybody's stakes.
+constexpr int kMostAttempts = 5;
+constexpr std::chrono::seconds kBurstTime{5};
 
 }  // namespace
 
@@ -47,8 +48,9 @@ void Credentials::ChangePassword(const UserId& user, const std::string& current,
 void Credentials::CountAttempt(const UserId& user, Time now) {
   std::erase_if(attempts_,
                 [&](const Attempt& old) { return now - old.time >= std::chrono::minutes(1); });
-  Require(attempts_.size() < kAttemptsPerMinute &&
-              std::ranges::count(attempts_, user, &Attempt::user) < kAttemptsPerUserAndMinute,
+  const auto in_burst = [&](const Attempt& old) { return now - old.time < kBurstTime; };
+  Require(std::ranges::count(attempts_, user, &Attempt::user) < kMostAttempts &&
+              std::ranges::count_if(attempts_, in_burst) < kMostAttempts,
           "Too many attempts. Please try again in a minute");
   attempts_.push_back({user, now});
 }

@@ -12,7 +12,11 @@ class Allowance {
  public:
   Allowance(int per_beat, int burst) : per_beat_(per_beat), burst_(burst), left_(burst) {}
 
-  bool Spend() { return left_ > 0 && left_-- > 0; }
+  bool Spend(int amount = 1) {
+    if (amount > left_) return false;
+    left_ -= amount;
+    return true;
+  }
   void Beat() { left_ = std::min(burst_, left_ + per_beat_); }
   bool IsFull() const { return left_ == burst_; }
 
@@ -25,11 +29,11 @@ class Allowance {
 // Bounds the requests and the open connections of each remote address.
 class AddressLimits {
  public:
-  // Counts as one open connection for as long as it is kept.
-  using Ticket = std::shared_ptr<const void>;
+  // Counts as one open connection for as long as it is kept, and draws on the address's requests.
+  using Ticket = std::shared_ptr<Allowance>;
 
   static constexpr int kMostConnections = 256;
-  static constexpr int kRequestsPerBeat = 50;
+  static constexpr int kRequestsPerBeat = 100;
   static constexpr int kRequestBurst = 1000;
 
   // Null when the address has too many.

@@ -15,6 +15,8 @@ constexpr std::size_t kLongestBacklog = 256 * 1024;
 constexpr std::size_t kIdleBufferSize = 2048;
 constexpr int kFramesPerBeat = 50;
 constexpr int kFrameBurst = 500;
+// A long frame counts as several, since every table waits while it is read.
+constexpr std::size_t kBytesPerFrame = 256;
 // Our phones ping by themselves, and sooner, which spreads the work over the beat.
 constexpr int kBeatsBeforePing = 5;
 
@@ -27,7 +29,7 @@ class PhoneSession final : public Connection, public std::enable_shared_from_thi
         id_(board_->Add(*this)) {
     stream_.read_message_max(net::kLargestRequest);
     stream_.auto_fragment(false);
-    stream_.control_callback([this](auto, auto) { Heard(); });
+    stream_.control_callback([this](auto, auto) { Heard({}); });
   }
   ~PhoneSession() { board_->connections.erase(id_); }
 
@@ -77,8 +79,8 @@ class PhoneSession final : public Connection, public std::enable_shared_from_thi
   }
 
   void Deliver() {
-    Heard();
     const std::string_view frame(static_cast<const char*>(buffer_.data().data()), buffer_.size());
+    Heard(frame);
     if (!stream_.got_text()) Close("Frames are text");
     if (!closing_) board_->handler->Received(id_, frame);
     buffer_.clear();
@@ -86,10 +88,16 @@ class PhoneSession final : public Connection, public std::enable_shared_from_thi
     Read();
   }
 
-  void Heard() {
+  void Heard(std::string_view frame) {
     if (closing_) return;
     silent_beats_ = 0;
-    if (ticket_ && !frames_.Spend()) Abort();
+    if (ticket_ && !Allows(frame)) Abort();
+  }
+
+  // A web-RPC is a request of the address as well, or more connections would buy more backend.
+  bool Allows(std::string_view frame) {
+    return frames_.Spend(1 + static_cast<int>(frame.size() / kBytesPerFrame)) &&
+           (!frame.starts_with(net::Rpc::kName) || ticket_->Spend());
   }
 
   void Write() {

@@ -7,6 +7,15 @@
 #include "server/referee/limits.h"
 
 namespace tavlora::server::referee {
+namespace {
+
+// Whoever comes first writes the terms, and could keep the others from a league's prize by them.
+bool AreFair(const Terms& terms, bool league) {
+  if (!league) return terms.bet >= Constants::MinimumBetAmount;
+  return terms.kind == TableKind::Private && terms.seats == rules::kSeats && terms.bet == 0;
+}
+
+}  // namespace
 
 // The host is whoever has been seated longest. A league keeps its own time.
 void Gathering::AskToStart(const Player& player) {
@@ -58,9 +67,7 @@ bool Gathering::SettleArrival(Player& player, Time now) {
 
 std::optional<std::string> Gathering::Objection(const SeatDetails& details) {
   if (details.league_table && !details.listed_in_league) return "You are not in this league";
-  if (!details.league_table && terms_.bet < Constants::MinimumBetAmount) {
-    return "This table is not open";
-  }
+  if (!AreFair(terms_, details.league_table)) return "This table is not open";
   if (details.gold < terms_.bet) return "Please Buy Gold";
   if (terms_.kind == TableKind::Team && !TeamHasRoom(details.share_code)) {
     return "This table has no seat for your team";

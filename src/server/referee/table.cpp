@@ -179,6 +179,7 @@ void Table::Clear() {
   phase_ = Phase::Over;
   room_.SetAlarm(std::nullopt);
   while (!room_.Info().players.empty()) room_.Remove(room_.Info().players.back().actor);
+  room_.Close();
 }
 
 }  // namespace tavlora::server::referee

@@ -1,5 +1,7 @@
 #include "server/rooms/bounds.h"
 
+#include "platform/json/json.h"
+
 namespace tavlora::server {
 namespace {
 
@@ -11,12 +13,13 @@ constexpr int kMostPlayers = 8;
 constexpr int kLongestTtlMs = 600'000;
 
 bool Fit(const net::Properties& properties, std::size_t most_bytes) {
-  std::size_t bytes = 0;
-  for (const auto& [key, value] : properties) bytes += key.size() + value.str().size();
-  return properties.size() <= kMostProperties && bytes <= most_bytes;
+  return properties.size() <= kMostProperties && BytesOf(properties) <= most_bytes;
 }
 
 }  // namespace
+
+// As they travel, where an escaped character takes up to six.
+std::size_t BytesOf(const net::Properties& properties) { return json::Write(properties).size(); }
 
 bool IsSoundName(std::string_view name) { return !name.empty() && name.size() <= kLongestName; }
 

@@ -8,6 +8,8 @@
 
 namespace tavlora::server {
 
+std::size_t BytesOf(const net::Properties& properties);
+
 bool IsSoundName(std::string_view name);
 bool AreSoundPlayerProperties(const net::Properties& properties);
 bool AreSoundOptions(const net::RoomOptions& options);

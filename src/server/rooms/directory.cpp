@@ -23,11 +23,13 @@ Room* Directory::RoomOfUser(const std::string& user_id) const {
   return found == by_user_.end() ? nullptr : found->second;
 }
 
+void Directory::Unseat(const std::string& user_id, Time now) {
+  if (Room* room = RoomOfUser(user_id)) room->Evict(room->PlayerOfUser(user_id)->actor, now);
+}
+
 void Directory::Seat(Room& room, PhoneId phone, const std::string& user_id,
                      net::Properties properties, Time now) {
-  if (Room* earlier = RoomOfUser(user_id)) {
-    earlier->Evict(earlier->PlayerOfUser(user_id)->actor, now);
-  }
+  Unseat(user_id, now);
   by_user_[user_id] = &room;
   room.Enter(phone, user_id, std::move(properties), now);
 }

@@ -13,6 +13,8 @@ namespace tavlora::server {
 // What a game adds to the room service. Each part is optional.
 struct House {
   std::function<bool(const std::string& lobby, const net::RoomOptions&)> allows;
+  // Whether a room is what a player means who would have made it with these options.
+  std::function<bool(const Room& room, const net::RoomOptions&)> fits;
   // For a new room, which has its name and properties but no player yet. Null refuses the room.
   std::function<std::unique_ptr<RoomPlugin>(Room& room, Time now)> make_plugin;
   std::function<void(const Room&)> room_ended;
@@ -28,9 +30,13 @@ class Directory final : private Room::Keeper {
   Room* Create(const Place& lobby, const std::string& name, const net::RoomOptions& options,
                Time now);
   Room* Find(const Place& place) const;
+  bool Fits(const Room& room, const net::RoomOptions& options) const {
+    return !house_.fits || house_.fits(room, options);
+  }
   Room* RoomOfUser(const std::string& user_id) const;
   int size() const { return static_cast<int>(rooms_.size()); }
 
+  void Unseat(const std::string& user_id, Time now);
   // A user has one seat, so this gives up any other.
   void Seat(Room& room, PhoneId phone, const std::string& user_id, net::Properties properties,
             Time now);

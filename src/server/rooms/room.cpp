@@ -53,7 +53,9 @@ void Room::Enter(PhoneId phone, std::string user_id, net::Properties properties,
 }
 
 void Room::Rejoin(int actor, PhoneId phone, Time now) {
-  *SeatOf(actor) = {actor, phone};
+  Seat& seat = *SeatOf(actor);
+  seat.phone = phone;
+  seat.held_until.reset();
   SetInactive(actor, false);
   outbox_.Tell(phone, net::Joined{.room = info_, .actor = actor});
   TellPlugin(&RoomPlugin::PlayerRejoined, *info_.Player(actor), now);
@@ -79,6 +81,8 @@ void Room::Raise(const net::EventView& event, Time now) {
 }
 
 bool Room::SetProperties(int actor, const net::Properties& changes) {
+  // Merging thousands of keys would hold up every table.
+  if (!AreSoundPlayerProperties(changes)) return false;
   net::Properties merged = info_.Player(actor)->properties;
   net::Merge(merged, changes);
   if (!AreSoundPlayerProperties(merged)) return false;

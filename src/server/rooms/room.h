@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "server/rooms/airtime.h"
 #include "server/rooms/outbox.h"
 #include "server/rooms/room_plugin.h"
 
@@ -45,6 +46,11 @@ class Room final : public PluginHost {
   std::optional<int> ActorOn(PhoneId phone) const;
   std::optional<Time> NextDeadline() const;
 
+  // For what a player is about to have the others told.
+  bool SpendAirtime(int actor, std::size_t bytes, Time now) {
+    return SeatOf(actor)->airtime.Spend(bytes, now);
+  }
+
   void Enter(PhoneId phone, std::string user_id, net::Properties properties, Time now);
   void Rejoin(int actor, PhoneId phone, Time now);
   // The player's phone has left or is lost.
@@ -67,6 +73,7 @@ class Room final : public PluginHost {
     int actor;
     PhoneId phone;
     std::optional<Time> held_until;
+    Airtime airtime;
   };
   using PlayerHook = void (RoomPlugin::*)(const net::PlayerInfo&, Time);
 

@@ -9,6 +9,7 @@ using net::JoinError;
 
 constexpr char kSignInFirst[] = "Please log in first";
 constexpr char kTooManyProperties[] = "The player's properties are too large";
+constexpr char kTooMuchAtOnce[] = "That is too much at once";
 constexpr char kNoSuchRoom[] = "There is no such table";
 constexpr char kStillActive[] = "You are still at this table";
 
@@ -37,11 +38,16 @@ void Rooms::Handle(const Visitor& visitor, const net::Join& request, Time now) {
   Room* room = directory_.Find({visitor.version, request.name});
   if (!room && request.create) return Create(visitor, request, now);
   if (!room) return Fail(visitor, JoinError::kNoSuchRoom, kNoSuchRoom);
-  if (!room->Info().open) return Fail(visitor, JoinError::kRoomFull, "This game has already begun");
-  // A seat of the same user in an open room belongs to a connection that is about to time out.
-  if (!room->HasFreeSeat() && !room->PlayerOfUser(visitor.user_id)) {
-    return Fail(visitor, JoinError::kRoomFull, "This table is full");
+  if (request.create && !directory_.Fits(*room, *request.create)) {
+    return Fail(visitor, JoinError::kNoSuchRoom, "This table plays on other terms");
   }
+  // A seat of the same user in an open room belongs to a connection that is about to time out. It
+  // goes before the door is tried, since a plugin may close the room when it is freed.
+  if (room->Info().open && room->PlayerOfUser(visitor.user_id)) {
+    directory_.Unseat(visitor.user_id, now);
+  }
+  if (!room->Info().open) return Fail(visitor, JoinError::kRoomFull, "This game has already begun");
+  if (!room->HasFreeSeat()) return Fail(visitor, JoinError::kRoomFull, "This table is full");
   directory_.Seat(*room, visitor.phone, visitor.user_id, request.properties, now);
 }
 
@@ -51,7 +57,9 @@ void Rooms::Handle(const Visitor& visitor, const net::Rejoin& request, Time now)
   if (!room) return Fail(visitor, JoinError::kNoSuchRoom, kNoSuchRoom);
   const net::PlayerInfo* player = room->PlayerOfUser(visitor.user_id);
   if (!player) return Fail(visitor, JoinError::kNoSeatHeld, "You have no seat at this table");
-  if (!player->inactive) return Fail(visitor, JoinError::kStillActive, kStillActive);
+  if (!player->inactive || !room->SpendAirtime(player->actor, 0, now)) {
+    return Fail(visitor, JoinError::kStillActive, kStillActive);
+  }
   room->Rejoin(player->actor, visitor.phone, now);
 }
 
@@ -59,8 +67,8 @@ void Rooms::Handle(const Visitor& visitor, const net::Leave&, Time now) {
   if (const auto at = Find(visitor)) at->room.StepOut(at->actor, now);
 }
 
-void Rooms::Handle(const Visitor& visitor, const net::SetProperties& request, Time) {
-  const auto at = Find(visitor);
+void Rooms::Handle(const Visitor& visitor, const net::SetProperties& request, Time now) {
+  const auto at = FindSpeaker(visitor, BytesOf(request.properties), now);
   if (!at || at->room.SetProperties(at->actor, request.properties)) return;
   Refuse(visitor, kTooManyProperties);
 }
@@ -70,14 +78,14 @@ void Rooms::Handle(const Visitor& visitor, const net::CloseRoom&, Time) {
   if (at && !at->room.Info().refereed) at->room.Close();
 }
 
-void Rooms::Handle(const Visitor& visitor, const net::SetMaster& request, Time) {
-  const auto at = Find(visitor);
+void Rooms::Handle(const Visitor& visitor, const net::SetMaster& request, Time now) {
+  const auto at = FindSpeaker(visitor, 0, now);
   if (!at || at->room.PassMaster(at->actor, request.actor)) return;
   Refuse(visitor, "Only the master client passes its role on, and only to an active player");
 }
 
 void Rooms::Handle(const Visitor& visitor, net::EventView event, Time now) {
-  const auto at = Find(visitor);
+  const auto at = FindSpeaker(visitor, event.content.size(), now);
   if (!at) return;
   event.sender = at->actor;
   at->room.Raise(event, now);
@@ -93,6 +101,14 @@ std::optional<Rooms::Presence> Rooms::Find(const Visitor& visitor) const {
   const std::optional<int> actor = room ? room->ActorOn(visitor.phone) : std::nullopt;
   if (!actor) return std::nullopt;
   return Presence{*room, *actor};
+}
+
+std::optional<Rooms::Presence> Rooms::FindSpeaker(const Visitor& visitor, std::size_t bytes,
+                                                  Time now) {
+  const auto at = Find(visitor);
+  if (!at || at->room.SpendAirtime(at->actor, bytes, now)) return at;
+  Refuse(visitor, kTooMuchAtOnce);
+  return std::nullopt;
 }
 
 bool Rooms::PrepareJoin(const Visitor& visitor, const net::Properties& properties, Time now) {

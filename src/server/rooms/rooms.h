@@ -51,6 +51,8 @@ class Rooms {
   };
 
   std::optional<Presence> Find(const Visitor& visitor) const;
+  // None, with a refusal, also when the seat has no airtime for so many bytes.
+  std::optional<Presence> FindSpeaker(const Visitor& visitor, std::size_t bytes, Time now);
   bool PrepareJoin(const Visitor& visitor, const net::Properties& properties, Time now);
   void Create(const Visitor& visitor, const net::Join& request, Time now);
   void Fail(const Visitor& visitor, int code, std::string message);

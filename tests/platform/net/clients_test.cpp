@@ -4,6 +4,7 @@
 #include "platform/net/network.h"
 #include "platform/net/push_client.h"
 #include "platform/net/reachability.h"
+#include "server/net/traffic.h"
 #include "support/engine_test.h"
 #include "support/room_requests.h"
 #include "support/wire_phone.h"
@@ -189,6 +190,21 @@ TEST_F(ClientsTest, HttpTakesWebAddressesOnlyAndShowsTheTokenToOurServerAlone) {
   };
   EXPECT_FALSE(pays(same_server_by_another_name));
   EXPECT_TRUE(pays(server.Url()));
+}
+
+TEST_F(ClientsTest, AReplyThatIsTooLargeIsGivenUp) {
+  struct Gusher final : server::TrafficHandler {
+    void Connected(server::PhoneId) override {}
+    void Received(server::PhoneId, std::string_view) override {}
+    void Disconnected(server::PhoneId) override {}
+    void Serve(server::WebRequest request, std::function<void(server::WebReply)> answer) override {
+      answer({.body = std::string(std::stoul(request.target.substr(1)), 'x')});
+    }
+  };
+  static Gusher gusher;
+  server.Intercept(gusher);
+  EXPECT_EQ(Await(HttpRequest::Get(server.Url() + "/4000000"))->size(), 4'000'000u);
+  EXPECT_EQ(Await(HttpRequest::Get(server.Url() + "/5000000")).error(), "The reply is too large");
 }
 
 }  // namespace

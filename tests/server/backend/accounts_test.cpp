@@ -98,6 +98,16 @@ TEST_F(AccountsTest, APasswordIsCheckedAndNeverLocksItsOwnerOut) {
   EXPECT_EQ(Guest("a").id, ann.id);
 }
 
+TEST_F(AccountsTest, ManyAccountsTogetherGetOnlyAFewSlowHashesAtOnce) {
+  const auto change = [&](const char* device) {
+    return Verdict(Guest(device), "changepassword", {{"NewPassword", "abcd"}});
+  };
+  for (const char* device : {"a", "b", "c", "d", "e"}) EXPECT_EQ(change(device), "accepted");
+  EXPECT_THAT(change("f"), HasSubstr("Too many attempts"));
+  now += 5s;
+  EXPECT_EQ(change("f"), "accepted");
+}
+
 TEST_F(AccountsTest, NameAvatarAndCountryAreCheckedAndKept) {
   const Player ann = Guest("a");
   const auto save = [&](const char* name, const char* avatar) {

@@ -31,7 +31,10 @@ TEST_F(FriendsTest, BuddiesAreMadeAtATableAndRemovedForBoth) {
   EXPECT_EQ(Verdict(guest, "buddyplayerdetails", {{"BuddyID", ann.id}}), "Player not found");
   EXPECT_FALSE(Accept(guest, ann));
 
-  Seat({}, {&ann, &guest});
+  Seat({.refereed = true}, {&ann, &guest});
+  EXPECT_FALSE(Accept(guest, ann)) << "nobody can have asked";
+
+  Seat({.refereed = false}, {&ann, &guest});
   const auto card = [&] {
     return *Post<ModelJson::PlayerGamePlayerResult>(guest, "get-buddy-detail", "BuddyID=" + ann.id)
                 .data;

@@ -84,10 +84,11 @@ json::Any GetBuddyDetail(Call& call) {
   return json::ToAny(ModelJson::PlayerGamePlayerResult{Card(call, Meet(call, "BuddyID"))});
 }
 
-// The answer to a request made at the table.
+// The answer to a request made at the table, which no referee passes on.
 json::Any AcceptBuddy(Call& call) {
   const Acquaintance pair = Meet(call, "BuddyID");
   Require(pair.at_one_table, "This player is not at your table");
+  Require(!call.caller.live.table->refereed, "No buddy request can be made at this table");
   return SetBuddies(call, pair, true);
 }
 
