@@ -63,6 +63,8 @@ void Player::Survey(double now) {
 
 void Player::Recover(double now, double seconds) {
   troubled = frozen = false;
+  // A frozen phone is not looked at, and cannot be blamed for that time.
+  for (Patience* patience : {&loader_, &turn_}) patience->Watch(false, now);
   recovered_at_ = std::max(recovered_at_, now + seconds);
 }
 
