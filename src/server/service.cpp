@@ -1,5 +1,7 @@
 #include "server/service.h"
 
+#include <algorithm>
+
 #include "core/constants.h"
 #include "server/rooms/bounds.h"
 #include "server/tables.h"
@@ -10,6 +12,12 @@ namespace {
 using backend::Backend;
 
 constexpr std::size_t kMostWaitingFrames = 64;
+
+bool IsLogout(const std::string& frame) {
+  const Result<net::Request> request = net::ReadRequest(frame);
+  const net::Rpc* rpc = request ? std::get_if<net::Rpc>(&*request) : nullptr;
+  return rpc && rpc->name == Constants::LOGOUT;
+}
 
 }  // namespace
 
@@ -33,6 +41,9 @@ void Service::Received(PhoneId id, std::string_view frame) {
 void Service::Disconnected(PhoneId id) {
   Phone& phone = *phones_.Find(id);
   const Time now = setup_.clock();
+  // A game says it as it ends, and does not stay until its earlier questions are answered.
+  const auto logout = std::ranges::find_if(phone.waiting_frames, IsLogout);
+  if (logout != phone.waiting_frames.end()) Dispatch(phone, *logout, now);
   rooms_.Drop(phone.visitor, now);
   phones_.Remove(phone);
   Advance(now);
@@ -74,6 +85,7 @@ void Service::Handle(Phone& phone, const net::Hello& hello, Time) {
   const PhoneId id = phone.visitor.phone;
   if (!IsSoundName(hello.version)) return lines_.HangUp(id, "The game version is missing");
   if (phone.visitor.version.empty()) phone.visitor.version = hello.version;
+  phone.token = hello.token;
   phone.asking = true;
   desk_.Ask([token = hello.token](Backend& backend) { return backend.Authenticate(token); },
             [this, id, token = hello.token](const auto& user_id, Time now) {
