@@ -1,14 +1,15 @@
 #include "app/wiring.h"
+#include "match/chat/chat_handeller.h"
 #include "match/exit/exit_game_handeller.h"
 #include "match/exit/team_leave_popup.h"
 #include "match/game_controller.h"
 #include "match/local/local_match.h"
 #include "match/online/event_controller.h"
 #include "match/online/room_return.h"
-#include "match/online/table_panels.h"
 #include "match/options/info_popup_handeller.h"
 #include "match/options/popup_settings.h"
 #include "match/results/win_prize_popup.h"
+#include "match/waiting/player_searching_script.h"
 #include "peermatch/multiplayer_game_controller.h"
 #include "platform/net/room_client.h"
 
@@ -23,10 +24,12 @@ bool IsRefereed() {
 
 void WireOnlineMatch(const Object& canvas, GameController& game) {
   canvas.Add<RoomReturn>();
+  game.SearchingPlayer.Add<PlayerSearchingScript>();
   if (IsRefereed()) {
-    canvas.Add<TablePanels>(game, canvas.Add<EventController>(game));
+    canvas.Add<EventController>(game);
+    canvas.Add<ChatHandeller>(game);
   } else {
-    canvas.Add<peer::MultiplayerGameController>(game);
+    canvas.Add<ChatHandeller>(canvas.Add<peer::MultiplayerGameController>(game));
   }
 }
 
@@ -43,7 +46,7 @@ void WireGamePlay(const Object& canvas) {
   canvas.Add<ExitPopupTeamUp>(game);
   canvas.Find("WinPrizePopup").Add<WinPrizePopup>();
   game.PopupMenu.Add<PopupSettings>();
-  canvas.Find("InfoPanel").Add<Info_PopupHandeller>();
+  canvas.Find("PopupInfo").Add<Info_PopupHandeller>();
 }
 
 }  // namespace tavlora

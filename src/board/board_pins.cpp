@@ -7,7 +7,7 @@ namespace tavlora {
 BoardPins::BoardPins(const Object& board) {
   const auto cells = board.Find("Squares").FindEach<Object, rules::kSquares>("Square");
   const auto holders = board.FindEach<Object, rules::kSeats>("GameObject_PinContainer");
-  const auto yards = board.FindEach<Object, rules::kSeats>("Quarter");
+  const auto yards = board.FindEach<Object, rules::kSeats>("GameObject_BoardContainerCells");
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
     GameObject_PinContainer[seat] =
         &holders[seat].Add<PinContainerHandller>(seat, cells, yards[seat]);

@@ -102,8 +102,8 @@ void DiceController::CheckDiceNumberConditions() {
   rules::SeatState seat = container_.State();
   const bool Allow = rules::CountRoll(seat, DiceNumber);
   container_.GetPlayerSixCount = seat.sixes;
-  const int NumberOfMovablePins = Allow ? mover_.FindMovablePins(PlayerOnTurn, DiceNumber) : 0;
-  const bool EmptyMovablePins = NumberOfMovablePins == 0;
+  if (Allow) mover_.FindMovablePins(PlayerOnTurn, DiceNumber);
+  const bool EmptyMovablePins = !Allow || mover_.NumberOfMovablePins == 0;
   if (!EmptyMovablePins) ParticleDiceAnimation();
   runner_->RollShown(PlayerOnTurn, DiceNumber, EmptyMovablePins);
   mover_.SelectLoneMarkedPin();

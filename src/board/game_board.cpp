@@ -9,11 +9,12 @@ GameBoard::GameBoard(Object canvas)
     : Component(std::move(canvas)),
       pins_(Find("Board")),
       mover_(Find("Board").Add<PinMovement>(pins_, runner_)) {
-  const auto dice = FindEach<Object, rules::kSeats>("DiceObject");
+  const auto dice = FindEach<Object, rules::kSeats>("GameObject_Dice");
   const Object popup = Find("PopupOpenkill1enter");
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
     Quarter(seat).Find("CellHome").Add<Kill1ToEnterHnadeller>(pins_, seat, popup);
-    GameObject_Dice[seat] = &dice[seat].Add<DiceController>(seat, pins_, mover_, runner_);
+    GameObject_Dice[seat] =
+        &dice[seat].Find("DiceObject").Add<DiceController>(seat, pins_, mover_, runner_);
     Die(seat).OnTapped = [this] { DieTapped.Emit(); };
   }
 }

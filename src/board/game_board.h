@@ -47,6 +47,8 @@ class GameBoard : public Component {
   void SetSelectedPin(rules::PinNumber pin);
   // Moves a pin of the seat on turn. False, and nothing happens, unless it is marked.
   bool PlayMove(rules::PinNumber pin);
+  void CheckWinner(rules::Seat seat) const { mover_.CheckWinner(seat); }
+  Routine PlayWinPartical() const { return mover_.PlayWinPartical(); }
 
   std::optional<rules::Seat> SeatOnTurn() const;
   // Of the last roll; 0 ahead of the first.
@@ -54,10 +56,11 @@ class GameBoard : public Component {
   bool ValidToRoll() const { return Current() && Current()->ValidToRoll; }
   // A tap on the die would start a roll.
   bool CanRollByTap() const { return ValidToRoll() && runner_->AcceptsTapsFor(*SeatOnTurn()); }
+  int NumberOfMovablePins() const { return mover_.NumberOfMovablePins; }
   bool IsMarked(rules::PinId id) const;
 
   const BoardPins& Pins() const { return pins_; }
-  const Object& Quarter(rules::Seat seat) const { return quarters_.at(seat); }
+  const Object& Quarter(rules::Seat seat) const { return GameObject_BoardContainerCells.at(seat); }
   DiceController& Die(rules::Seat seat) const { return *GameObject_Dice.at(seat); }
 
   // The die was tapped, whether that started a roll or not.
@@ -67,7 +70,8 @@ class GameBoard : public Component {
   static DiceController* Current() { return DiceController::instance.get(); }
 
   Ref<MatchRunner> runner_;
-  const std::array<Object, rules::kSeats> quarters_ = FindEach<Object, rules::kSeats>("Quarter");
+  const std::array<Object, rules::kSeats> GameObject_BoardContainerCells =
+      FindEach<Object, rules::kSeats>("GameObject_BoardContainerCells");
   BoardPins pins_;
   PinMovement& mover_;
   std::array<Ref<DiceController>, rules::kSeats> GameObject_Dice;

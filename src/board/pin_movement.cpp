@@ -4,7 +4,9 @@
 
 #include "board/pin_walks.h"
 #include "board/stacking.h"
+#include "core/constants.h"
 #include "core/game_sound_manger.h"
+#include "platform/device/settings_store.h"
 
 namespace tavlora {
 namespace {
@@ -22,7 +24,7 @@ PinMovement::PinMovement(Object object, BoardPins& pins, const Ref<MatchRunner>&
   }
 }
 
-int PinMovement::FindMovablePins(rules::Seat seat, int die) {
+void PinMovement::FindMovablePins(rules::Seat seat, int die) {
   const std::vector<rules::PinNumber> movable = rules::MovablePins(pins_.State(), seat, die);
   for (const rules::PinNumber number : movable) {
     PinHandeller& pin = pins_[{seat, number}];
@@ -30,7 +32,7 @@ int PinMovement::FindMovablePins(rules::Seat seat, int die) {
     if (die != rules::kSix) pin.object().SetScale(1);
   }
   open_roll_ = die;
-  return static_cast<int>(movable.size());
+  NumberOfMovablePins = static_cast<int>(movable.size());
 }
 
 void PinMovement::SelectLoneMarkedPin() {
@@ -114,6 +116,15 @@ Routine PinMovement::PinBite(rules::Move move, rules::Outcome outcome) {
   co_await walks::PinBackToHomeAnimation(pins_, outcome.victims);
   --walks_back_;
   runner_->CaptureShown(move, outcome);
+}
+
+void PinMovement::CheckWinner(rules::Seat seat) const {
+  const rules::Seat last_examined = pins_.State().teams ? rules::Partner(seat) : seat;
+  SettingsStore::SetInt(Constants::KEY_TEAM_UP_PIN_COUNT, CheckWinningStatus(last_examined));
+}
+
+int PinMovement::CheckWinningStatus(rules::Seat playerTurnIndex) const {
+  return rules::CountPinsAt(pins_.Container(playerTurnIndex).State(), rules::kHome);
 }
 
 Routine PinMovement::PlayWinPartical() {

@@ -11,7 +11,7 @@ class PinMovement : public Component {
   PinMovement(Object object, BoardPins& pins, const Ref<MatchRunner>& runner);
 
   // Marks the pins that the number can move, and counts them.
-  int FindMovablePins(rules::Seat seat, int die);
+  void FindMovablePins(rules::Seat seat, int die);
   // A lone marked pin needs no tap.
   void SelectLoneMarkedPin();
   // Tells the runner of a marked pin's move, once a roll.
@@ -22,8 +22,15 @@ class PinMovement : public Component {
   // Plays a legal move.
   void OnPinClick(const rules::Move& move);
   bool IsMoving() const { return walking_ || walks_back_ > 0; }
+  // Stores how many pins the seat has at home; in a team game, its partner.
+  void CheckWinner(rules::Seat seat) const;
+  int CheckWinningStatus(rules::Seat playerTurnIndex) const;
+  Routine PlayWinPartical();
   // Leaves every pin where it happens to be.
   void Stop();
+
+  // Of the last search.
+  int NumberOfMovablePins = 0;
 
  private:
   Routine Walk(rules::Move move, rules::Outcome outcome, rules::SeatState after);
@@ -31,7 +38,6 @@ class PinMovement : public Component {
   void PinMoveDone(const rules::Move& move, const rules::Outcome& outcome);
   void GetMatchedPinsOnSameBoardCell(const rules::Move& move, const rules::Outcome& outcome);
   Routine PinBite(rules::Move move, rules::Outcome outcome);
-  Routine PlayWinPartical();
 
   BoardPins& pins_;
   const Ref<MatchRunner>& runner_;

@@ -9,7 +9,10 @@
 namespace tavlora {
 
 GameController::GameController(Object canvas, GameBoard& board)
-    : Component(std::move(canvas)), Seats(object(), board), board_(board) {}
+    : Component(std::move(canvas)),
+      Seats(object(), board),
+      TableChat(object(), *this),
+      board_(board) {}
 
 bool GameController::IsLocalGame() { return Constants::GamePlay == Constants::GamePlay_Local; }
 
@@ -20,7 +23,10 @@ rules::Board GameController::EmptyBoard() {
 void GameController::Awake() {
   instance = this;
   board_.SetState(EmptyBoard());
-  if (!IsLocalGame()) SearchingPlayerAnimationSetup();
+  if (!IsLocalGame()) {
+    SearchingPlayerAnimationSetup();
+    waiting_.ShowForGameType();
+  }
   LoaderPanel.Find("LoaderImage").Add<LoaderTurn>();
   BindButtons();
 }
@@ -35,22 +41,20 @@ void GameController::BindButtons() {
   ui::Button(ResponsePopup.Find("ok")).OnClick(*this, [this] { ResponsePopup.Hide(); });
   ButtonInfo.OnClick(*this, PopupRules::OpenForCurrentMode);
   ButtonMenu.OnClick(*this, [this] { PopupMenu.SetActive(!PopupMenu.IsActive()); });
-  for (const auto& player : gamePlayers) {
-    const ui::Button PlayerProfileButton = player->object();
-    PlayerProfileButton.OnClick(
-        *this, [this, seat = player->seat()] { PlayerProfileButtonTapped.Emit(seat); });
+  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
+    PlayerProfileButton[seat].OnClick(*this,
+                                      [this, seat] { PlayerProfileButtonTapped.Emit(seat); });
   }
 }
 
 void GameController::AssignPlayerTurn(rules::Seat CurrentTurn) {
-  PlayerController& player = *gamePlayers.at(CurrentTurn);
-  SetDiceColor(player);
-  turn_.StartBlinking(player);
+  SetDiceColor(CurrentTurn);
+  turn_.StartBlinking(*gamePlayers.at(CurrentTurn));
 }
 
-void GameController::SetDiceColor(const PlayerController& player) {
-  board_.Die(player.seat()).Dice.SetMaterial(materials::CellMaterial.at(player.ColorIndex()));
-  board_.BeginTurn(player.seat());
+void GameController::SetDiceColor(rules::Seat seat) const {
+  board_.Die(seat).Dice.SetMaterial(materials::CellMaterial.at(gamePlayers.at(seat)->ColorIndex()));
+  board_.BeginTurn(seat);
 }
 
 void GameController::ShowPot(std::int64_t gold) const {

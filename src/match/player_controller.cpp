@@ -8,6 +8,8 @@ namespace tavlora {
 PlayerController::PlayerController(Object panel, GameBoard& board, rules::Seat seat,
                                    Object searching_entry)
     : Component(std::move(panel)),
+      LeftPlayerPanel(Find("LeftPlayerPanel_" + std::to_string(seat))),
+      PlayersToAssignRank(Find("PlayersToAssignRank_" + std::to_string(seat))),
       Cell(board.Quarter(seat).Find("Cell")),
       board_(board),
       seat_(seat),
@@ -22,8 +24,9 @@ void PlayerController::SetData(const Playerdata& data) {
   TxtCountryName.Set(data.countryName);
   Run(ApplicationManager::GetImageFromURL(data.ProfilePic, ImgProfilePic));
   ImgCountryFlag.SetPicture({});
-  if (!data.CountryFlag.empty())
+  if (!data.CountryFlag.empty()) {
     Run(ApplicationManager::GetImageFromURL(data.CountryFlag, ImgCountryFlag));
+  }
   LeftPlayerPanel.Hide();
   board_.AddSeat(seat_);
 }
@@ -81,8 +84,8 @@ void PlayerController::SetPosition(int position) {
 }
 
 void PlayerController::ShowRank(int rank) const {
-  RankBadge.Set(std::to_string(rank));
-  RankBadge.Show();
+  PlayersToAssignRank.Set(std::to_string(rank));
+  PlayersToAssignRank.Show();
 }
 
 }  // namespace tavlora

@@ -46,8 +46,8 @@ class PlayerController : public Component {
   const ui::FillImage PlayerTimerImage = Find("PlayerTimerImage");
   ActionTimeController& Timer = PlayerTimerImage.Add<ActionTimeController>();
   const std::array<Object, 5> RedBall = FindEach<Object, 5>("RedBall");
-  const Object LeftPlayerPanel = Find("LeftPlayerPanel");
-  const ui::Text RankBadge = Find("RankBadge");
+  const Object LeftPlayerPanel;
+  const ui::Text PlayersToAssignRank;
   // The seat's coloured cells, which blink on its turn.
   const Object Cell;
 

@@ -11,11 +11,11 @@ TurnDisplay::TurnDisplay(const Object& canvas, GameBoard& board)
   board.DieTapped.Connect(*this, [this] { TurnAnimation.Hide(); });
 }
 
-void TurnDisplay::StartBlinking(PlayerController& player) {
+void TurnDisplay::StartBlinking(PlayerController& player, double step_per_frame) {
   StopBlinking();
   blinking_ = &player;
   player.ShowOnTurn(true);
-  PlayerTurnBlinking = Run(BoardCellBlinkAnimation(player.Cell));
+  PlayerTurnBlinking = Run(BoardCellBlinkAnimation(player.Cell, step_per_frame));
 }
 
 void TurnDisplay::StopBlinking() {
@@ -28,12 +28,12 @@ void TurnDisplay::ResetPreviousTurnBoardColor(const PlayerController& player) {
   player.ShowOnTurn(false);
 }
 
-Routine TurnDisplay::BoardCellBlinkAnimation(Object cells) {
-  constexpr double kDarkest = 0.4, kLightest = 0.9, kExtraStep = 0.03;
+Routine TurnDisplay::BoardCellBlinkAnimation(Object cells, double step_per_frame) {
+  constexpr double kDarkest = 0.4, kLightest = 0.9;
   double grey = 1;
   bool darkening = true;
   for (double last = Clock::RealNow();;) {
-    const double step = Clock::RealNow() - std::exchange(last, Clock::RealNow()) + kExtraStep;
+    const double step = Clock::RealNow() - std::exchange(last, Clock::RealNow()) + step_per_frame;
     if (grey > kLightest || grey < kDarkest) darkening = grey > kLightest;
     // A long frame must not throw the level off the scale.
     grey = std::clamp(grey + (darkening ? -step : step), 0.0, 1.0);

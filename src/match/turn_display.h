@@ -9,8 +9,10 @@ class TurnDisplay : public Scope {
  public:
   TurnDisplay(const Object& canvas, GameBoard& board);
 
-  // One seat blinks at a time; the one before gets its own colour back.
-  void StartBlinking(PlayerController& player);
+  // One seat blinks at a time; the one before gets its own colour back. The grey level changes by
+  // the time that passes, and by the step with every frame.
+  void StartBlinking(PlayerController& player, double step_per_frame = 0.03);
+  static void ResetPreviousTurnBoardColor(const PlayerController& player);
   void StopBlinking();
 
   // Shows a seat's timer ring, or hides and stops it.
@@ -26,8 +28,7 @@ class TurnDisplay : public Scope {
   const Object TurnAnimation;
 
  private:
-  static Routine BoardCellBlinkAnimation(Object cells);
-  static void ResetPreviousTurnBoardColor(const PlayerController& player);
+  static Routine BoardCellBlinkAnimation(Object cells, double step_per_frame);
 
   Ref<PlayerController> blinking_;
   Ref<PlayerController> timed_;

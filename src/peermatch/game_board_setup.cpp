@@ -45,8 +45,13 @@ void GameBoardSetup::PlayerProfileSetup(PlayerController& player, const net::Pla
 
 void GameBoardSetup::AssignPlayerTurn(rules::Seat CurrentTurn) const {
   TurnDisplay::Vibrate();
-  game_.AssignPlayerTurn(CurrentTurn);
+  DiceColorSetup(CurrentTurn);
+  BoardCellBlinkAnimation(CurrentTurn);
   game_.Turn().TurnAnimation.SetActive(CurrentTurn == kOwnSeat);
+}
+
+void GameBoardSetup::BoardCellBlinkAnimation(rules::Seat seat) const {
+  game_.Turn().StartBlinking(PlayerAt(seat), /*step_per_frame=*/0.05);
 }
 
 void GameBoardSetup::StartTimer(rules::Seat seat) const {
@@ -61,10 +66,15 @@ void GameBoardSetup::StopTurnAnnimation() const {
 void GameBoardSetup::ShowStanding(const Progress& progress) const {
   for (const auto& player : game_.gamePlayers) {
     player->LeftPlayerPanel.SetActive(!progress.board.seats[player->seat()].playing);
-    player->RankBadge.Hide();
+    player->PlayersToAssignRank.Hide();
   }
   int rank = 0;
-  for (const rules::Seat seat : progress.ranks) PlayerAt(seat).ShowRank(++rank);
+  for (const rules::Seat seat : progress.PlayerWinnerList) PlayerAt(seat).ShowRank(++rank);
+}
+
+void GameBoardSetup::Lobby() {
+  net::RoomClient::Instance().LeaveLobby();
+  GameController::Lobby();
 }
 
 Routine GameBoardSetup::ShowConnectedPopup() const {

@@ -5,6 +5,7 @@
 #include "match/game_controller.h"
 #include "peermatch/table/progress.h"
 #include "peermatch/table/seating.h"
+#include "rules/move.h"
 
 namespace tavlora::peer {
 
@@ -24,6 +25,21 @@ class GameBoardSetup : public Scope {
   void AssignPlayerTurn(rules::Seat CurrentTurn) const;
   // Marks the pins that the seat on turn may move with a number that is already on show.
   void FindMovablePins(int die) const { game_.Board().MarkMovablePins(die); }
+  int CheckNumberofPinsOnCurrntCell(rules::PinId pin) const {
+    return rules::CheckNumberofPinsOnCurrntCell(State(), pin).size() > 1 ? 2 : 1;
+  }
+  bool CheckJointPins(const rules::Move& move) const {
+    return rules::CheckJointPins(State(), move);
+  }
+  std::vector<rules::PinId> GetPinsOutSideFromHome() const {
+    return rules::GetPinsOutSideFromHome(State());
+  }
+  bool GetStatusOfPinsUnderContainer(rules::Seat seat) const {
+    return rules::GetStatusOfPinsUnderContainer(State().seats.at(seat));
+  }
+
+  void ResetPreviousTurnBoardColor() const { game_.StopBlinking(); }
+  Routine PlayWinPartical() const { return game_.Board().PlayWinPartical(); }
   void StartTimer(rules::Seat seat) const;
   void StopTurnAnnimation() const;
   // The rank badges, and the panels of those who have left.
@@ -31,10 +47,14 @@ class GameBoardSetup : public Scope {
 
   void ShowMessagePopup(const std::string& message) const { game_.ShowMessagePopup(message); }
   Routine ShowConnectedPopup() const;
+  static void Lobby();
   void ShowLoader() const { game_.LoaderPanel.Show(); }
   void HideLoader() const { game_.LoaderPanel.Hide(); }
 
  private:
+  rules::Board State() const { return game_.Board().State(); }
+  void DiceColorSetup(rules::Seat seat) const { game_.SetDiceColor(seat); }
+  void BoardCellBlinkAnimation(rules::Seat seat) const;
   void GameBoardColorSetup() const;
   void SetPlayerBoardProperties() const;
   static void PlayerProfileSetup(PlayerController& player, const net::PlayerInfo& occupant);
@@ -42,7 +62,7 @@ class GameBoardSetup : public Scope {
   GameController& game_;
   const Seating& seating_;
   const ui::Button ButtonInfo = game_.object().Find("ButtonInfo");
-  const Object PopupInfo = game_.object().Find("InfoPanel");
+  const Object PopupInfo = game_.object().Find("PopupInfo");
 };
 
 // What a player has published of themselves. The user id is the one that the server vouches for.

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "match/game_controller.h"
-#include "match/waiting/waiting_panels.h"
 #include "peermatch/table/seating.h"
 
 namespace tavlora::peer {
@@ -25,7 +24,7 @@ class Gathering : public Scope {
   void ShowPlayers(const std::vector<net::PlayerInfo>& players);
 
   GameController& game_;
-  const WaitingPanels waiting_{game_.object()};
+  const WaitingPanels& waiting_ = game_.Waiting();
   std::vector<int> actors_shown_;
   bool start_asked_ = false;
   bool closing_ = false;

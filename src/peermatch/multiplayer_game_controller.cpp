@@ -2,9 +2,7 @@
 
 #include "core/photon_manager.h"
 #include "core/preferences.h"
-#include "match/chat/chat_handeller.h"
 #include "match/exit/exit_game_handeller.h"
-#include "match/online/room_return.h"
 
 namespace tavlora::peer {
 namespace {
@@ -31,9 +29,7 @@ bool SendsThisPhoneAway(const PeerEvent& event) {
 }  // namespace
 
 MultiplayerGameController::MultiplayerGameController(Object canvas, GameController& game)
-    : Component(std::move(canvas)), game_(game) {
-  object().Add<ChatHandeller>(*this);
-}
+    : Component(std::move(canvas)), game_(game) {}
 
 void MultiplayerGameController::Awake() {
   PhotonManager::Instance->Attach(*this);
@@ -48,8 +44,13 @@ void MultiplayerGameController::RegisterEvent() {
       Guard(std::bind_front(&MultiplayerGameController::GotResponse, this)));
 }
 
-void MultiplayerGameController::Start() {
-  Every(0, kKeepAliveSeconds, [] { Client().SendOutgoing(); });
+void MultiplayerGameController::Start() { Run(Check()); }
+
+Routine MultiplayerGameController::Check() const {
+  for (;;) {
+    Client().SendOutgoing();
+    co_await Seconds(kKeepAliveSeconds);
+  }
 }
 
 void MultiplayerGameController::Update() {
@@ -82,15 +83,30 @@ void MultiplayerGameController::ReceiveChat(const PeerEvent& event, rules::Seat 
   const auto* text = event.As<std::string>();
   const auto* line = event.As<net::TextMap>();
   if (event.code == Constants::SendChatTextMessage_Event && text) {
-    if (Preferences::IsOn(Constants::GAME_CHAT_ON)) chat_.SetPlayerMessageInBoard(seat, *text);
+    if (Preferences::IsOn(Constants::GAME_CHAT_ON)) SetPlayerMessageInBoard(seat, *text);
   } else if (event.code == Constants::SendEmojiMessage_Event && text) {
-    chat_.SetPlayerEmojiMessageInBoard(seat, *text);
+    SetPlayerEmojiMessageInBoard(seat, *text);
   } else if (event.code == Constants::SendMessage_Event && line) {
     const json::Text& message = line->Get(Constants::KEY_MESSAGE);
     if (message.empty()) return;
-    chat_.SetPlayerMessageInBoard(seat, message);
-    chat_.SetPlayersMessageList(line->Get(Constants::KEY_USER_NAME), message);
+    SetPlayerMessageInBoard(seat, message);
+    SetPlayersMessageList(*line);
   }
+}
+
+void MultiplayerGameController::SetPlayerMessageInBoard(rules::Seat seat,
+                                                        const std::string& message) const {
+  game_.Chat().SetPlayerMessageInBoard(seat, message);
+}
+
+void MultiplayerGameController::SetPlayerEmojiMessageInBoard(rules::Seat seat,
+                                                             const std::string& message) const {
+  game_.Chat().SetPlayerEmojiMessageInBoard(seat, message);
+}
+
+void MultiplayerGameController::SetPlayersMessageList(const net::TextMap& MessageData) const {
+  game_.Chat().SetPlayersMessageList(MessageData.Get(Constants::KEY_USER_NAME),
+                                     MessageData.Get(Constants::KEY_MESSAGE));
 }
 
 void MultiplayerGameController::JoinedRoom() {
@@ -121,9 +137,6 @@ void MultiplayerGameController::Dismiss(const std::string& reason) {
   ResponsePopup.Show(reason);
 }
 
-void MultiplayerGameController::PlayerLeftRoom() {
-  Client().LeaveLobby();
-  RoomReturn::Lobby();
-}
+void MultiplayerGameController::PlayerLeftRoom() { GameBoardSetup::Lobby(); }
 
 }  // namespace tavlora::peer

@@ -5,7 +5,6 @@
 
 #include "core/photon_callbacks.h"
 #include "core/response_popup_handeller.h"
-#include "match/chat/chat_display.h"
 #include "peermatch/buddies/buddy_desk.h"
 #include "peermatch/gathering.h"
 #include "peermatch/play/peer_match.h"
@@ -31,18 +30,21 @@ class MultiplayerGameController : public Component, public IPhotonCallbacks, pub
   void Start() override;
   void Update() override;
   void RegisterEvent();
+  Routine Check() const;
 
   // Starts the match if the table has just become complete.
   bool HasMatch();
   void ReceiveChat(const PeerEvent& event, rules::Seat seat);
+  void SetPlayerMessageInBoard(rules::Seat seat, const std::string& message) const;
+  void SetPlayerEmojiMessageInBoard(rules::Seat seat, const std::string& message) const;
+  void SetPlayersMessageList(const net::TextMap& MessageData) const;
   void GiveUp();
   void Dismiss(const std::string& reason);
 
   GameController& game_;
   ResponsePopupHandeller& ResponsePopup =
-      Find("MultiplayerWork/LeavePopup").Add<ResponsePopupHandeller>();
+      Find("MultiplayerWork/ResponsePopup").Add<ResponsePopupHandeller>();
   Gathering gathering_{game_};
-  ChatDisplay chat_{game_};
   std::optional<PeerMatch> match_;
   std::optional<BuddyDesk> buddies_;
 };

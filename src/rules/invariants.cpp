@@ -25,8 +25,9 @@ Fault PinFault(const Board& board, Seat seat, PathIndex index) {
 
 Fault SeatFault(const Board& board, Seat seat) {
   const SeatState& state = board.seats[seat];
-  if (!state.playing && !GetStatusOfPinsUnderContainer(state))
+  if (!state.playing && !GetStatusOfPinsUnderContainer(state)) {
     return "an empty seat has pins on the board";
+  }
   if (state.sixes < 0 || state.sixes >= kForfeitingSixes) return "a six count is out of range";
   if (state.misses < 0 || state.misses > kMissesAllowed) return "a miss count is out of range";
   for (const PathIndex index : state.pins) {

@@ -28,8 +28,8 @@ TEST_F(Turn, ARollWithNoMovePassesTheTurnAfterHalfASecond) {
     Do("tap Dice");
     EXPECT_NEAR(SecondsUntil([] { return board().ValidToRoll(); }), 0.5, kAFewFrames);
     EXPECT_EQ(board().SeatOnTurn(), next);
-    EXPECT_TRUE(Sees("DiceObject_" + std::to_string(next)));
-    EXPECT_FALSE(Sees("DiceObject_" + std::to_string((next + 2) % 3)));
+    EXPECT_TRUE(Sees("gamePlayers_" + std::to_string(next) + "/DiceObject"));
+    EXPECT_FALSE(Sees("gamePlayers_" + std::to_string((next + 2) % 3) + "/DiceObject"));
   }
 }
 

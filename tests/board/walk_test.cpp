@@ -42,7 +42,7 @@ TEST_F(Walk, OnlyAMarkedPinAnswersATapAndLeavesTheYardAtOnce) {
   TapPin(0, 2);
   TapPin(0, 1);
   EXPECT_EQ(PinsOf(0), (Pins{-1, -1, 1, -1}));
-  EXPECT_FALSE(Sees("Quarter_0/YardSpot_3/BaseBoard"));
+  EXPECT_FALSE(Sees("GameObject_BoardContainerCells_0/YardSpot_3/BaseBoard"));
 }
 
 TEST_F(Walk, APairHopsInTurnAndBothPinsReachHome) {
@@ -117,7 +117,7 @@ TEST_F(Walk, APinLeftBehindGrowsBackOnItsSpot) {
 TEST_F(Walk, TheLockExplainsItselfUntilTheSeatCaptures) {
   const auto lock_opens_popup = [&] {
     Do("wait 0.1");
-    Do("tap Quarter_0/CellHome");
+    Do("tap GameObject_BoardContainerCells_0/CellHome");
     const bool opened = Sees("PopupOpenkill1enter");
     if (opened) Do("tap ButtonCloseKill1Enter");
     return opened;
@@ -131,8 +131,10 @@ TEST_F(Walk, TheLockExplainsItselfUntilTheSeatCaptures) {
   Roll(1);
   NextToRoll();
   EXPECT_FALSE(lock_opens_popup());
-  EXPECT_EQ(Screen::Topmost("Quarter_0/CellHome").Material(), "RedCell (Instance)");
-  EXPECT_EQ(Screen::Topmost("Quarter_2/CellHome").Material(), "Yellow_Block (Instance)");
+  EXPECT_EQ(Screen::Topmost("GameObject_BoardContainerCells_0/CellHome").Material(),
+            "RedCell (Instance)");
+  EXPECT_EQ(Screen::Topmost("GameObject_BoardContainerCells_2/CellHome").Material(),
+            "Yellow_Block (Instance)");
 }
 
 TEST_F(Walk, ATapOnAPinBesideTheLockIsNotForTheLock) {

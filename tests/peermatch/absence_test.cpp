@@ -36,6 +36,16 @@ TEST_F(PeerAbsence, TheHostDropsInMidTurnTheGameGoesOnAndItReturnsToTheRightBoar
   EXPECT_GT(host.Board().seats[0].pins[0], 5);
 }
 
+TEST_F(PeerAbsence, TheHostHandsTheTurnOnTwoSecondsAfterItsEnd) {
+  Start(2);
+  phones[0]->Dice({1});
+  phones[0]->Tap("Dice");
+  world.Wait(2.2);
+  EXPECT_FALSE(phones[1]->Board().canRoll);
+  world.Wait(0.8);
+  EXPECT_TRUE(phones[1]->Board().canRoll);
+}
+
 TEST_F(PeerAbsence, WhoeverDropsWheneverTheBoardsMeetAgain) {
   Start(3);
   std::mt19937 random(7);
@@ -58,7 +68,7 @@ TEST_F(PeerAbsence, ALeaverForfeitsTheBetAndTheLastOneLeftIsPaid) {
   Start(3);
   GiveUp(*phones[0]);
   PlayTurn(world, phones);
-  EXPECT_TRUE(phones[1]->Sees("gamePlayers_3/LeftPlayerPanel"));
+  EXPECT_TRUE(phones[1]->Sees("LeftPlayerPanel_3"));
   GiveUp(*phones[1]);
   AwaitSight(world, *phones[2], "WinPopup");
   EXPECT_THAT(Gains(), ElementsAre(-100, -100, 200));
@@ -95,7 +105,7 @@ TEST_F(PeerAbsence, WhoReturnsAloneToAMatchThatWasPaidOutIsShownNoWin) {
   late.Network(true);
   world.SetStep(2);
   Await(
-      world, "the refusal", [&] { return late.Sees("LeavePopup"); }, 200);
+      world, "the refusal", [&] { return late.Sees("MultiplayerWork/ResponsePopup"); }, 200);
   EXPECT_FALSE(late.Sees("WinPopup"));
   Go(late, {"ok"});
   EXPECT_EQ(late.Scene(), "Menu");

@@ -19,10 +19,10 @@ class PeerBuddies : public PeerTable {
 TEST_F(PeerBuddies, OneRequestIsAcceptedAndOneRefused) {
   Start(3);
   Phone &asker = *phones[0], &willing = *phones[1], &unwilling = *phones[2];
-  Go(asker, {"gamePlayers_1"});
+  Go(asker, {"PlayerProfileButton_1"});
   EXPECT_EQ(asker.Text("username"), NameOf(willing));
   EXPECT_EQ(asker.Text("current_gold"), "2400");
-  Go(asker, {"BuddyIcon", "gamePlayers_2", "BuddyIcon"});
+  Go(asker, {"BuddyIcon", "PlayerProfileButton_2", "BuddyIcon"});
   EXPECT_EQ(willing.Text("mSG"), NameOf(asker) + " wants to add you as buddy.");
 
   Go(willing, {"Accept"});
@@ -31,7 +31,8 @@ TEST_F(PeerBuddies, OneRequestIsAcceptedAndOneRefused) {
   Go(unwilling, {"Reject"});
   EXPECT_EQ(asker.Text("mSG"), NameOf(unwilling) + " has Declined your buddy request.");
   Go(asker, {"Close_Btn"});
-  for (const char* panel : {"gamePlayers_0", "gamePlayers_1", "gamePlayers_2"}) {
+  for (const char* panel :
+       {"PlayerProfileButton_0", "PlayerProfileButton_1", "PlayerProfileButton_2"}) {
     Go(asker, {panel});
     EXPECT_FALSE(asker.Sees("BuddyIcon")) << panel;
     Go(asker, {"ButtonCloseProfile"});
@@ -41,14 +42,14 @@ TEST_F(PeerBuddies, OneRequestIsAcceptedAndOneRefused) {
 
 TEST_F(PeerBuddies, ARequestGoesAwayUnansweredAndTheSettingRefusesForThePlayer) {
   Start(2);
-  Go(*phones[0], {"gamePlayers_2", "BuddyIcon"});
+  Go(*phones[0], {"PlayerProfileButton_2", "BuddyIcon"});
   world.Wait(9);
   EXPECT_TRUE(phones[1]->Sees("BuddyRequestSentNotification"));
   world.Wait(1);
   EXPECT_FALSE(phones[1]->Sees("BuddyRequestSentNotification"));
 
   Go(*phones[1], {"ButtonMenu", "ButtonSettings", "AllowBuddyRequestsButton"});
-  Go(*phones[0], {"gamePlayers_2", "BuddyIcon"});
+  Go(*phones[0], {"PlayerProfileButton_2", "BuddyIcon"});
   EXPECT_FALSE(phones[1]->Sees("BuddyRequestSentNotification"));
   EXPECT_TRUE(phones[0]->Sees("BuddyRequestDeniedNotification"));
 }
@@ -59,7 +60,7 @@ TEST_F(PeerBuddies, FriendsAddEachOtherWithoutAsking) {
     SignIn(world, *phones.back(), name);
   }
   SitDown(world, phones, TableKind::OneOnOne);
-  Go(*phones[0], {"gamePlayers_2", "BuddyIcon"});
+  Go(*phones[0], {"PlayerProfileButton_2", "BuddyIcon"});
   EXPECT_EQ(phones[0]->Text("mSG"), "Bob has Accepted your buddy request.");
   EXPECT_THAT(BuddiesInMenu(*phones[1]), ElementsAre("Ann"));
 }

@@ -52,8 +52,6 @@ void Player::Survey(double now) {
   if (covered_) return;
   if (shows("ResponsePopup")) {
     phone.Tap("ResponsePopup/ok");
-  } else if (shows("LeavePopup")) {
-    phone.Tap("LeavePopup/ok");
   } else if (shows("WinPopup") || shows("LosePopup") || shows("WinPopup_TeamUp_Offline")) {
     stage = std::ranges::any_of(screen.objects, SaysWon) ? Stage::kWon : Stage::kLost;
   } else if (shows("PlayerAutoPlay")) {

@@ -10,7 +10,7 @@ Item {
     Picture { x: -7; y: -7; width: 524; height: 530; picture: "board/ring_cells" }
     Repeater {
         model: 4
-        Quarter { required property int index; objectName: "Quarter_" + index; seat: index }
+        Quarter { required property int index; objectName: "GameObject_BoardContainerCells_" + index; seat: index }
     }
     // Where a pin stands on each square.
     Item {

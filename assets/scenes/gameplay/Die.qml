@@ -5,6 +5,7 @@ import "cube.js" as Cube
 
 // A seat's die: a real cube, of which three faces show at most. Its position is its centre.
 Item {
+    objectName: "DiceObject"
     visible: false
 
     Burst { objectName: "ParticlesOnSix"; reach: 96; count: 20; colors: [Theme.yellow, Theme.white, Theme.goldLight] }

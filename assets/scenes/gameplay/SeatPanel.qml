@@ -2,9 +2,10 @@ import QtQuick
 import widgets
 
 // Who sits at a seat. On the right of the screen it is mirrored.
-Tappable {
+Item {
     id: panel
 
+    property int seat
     property alias material: look.material
     property bool onTurn: false
 
@@ -15,6 +16,7 @@ Tappable {
     LayoutMirroring.childrenInherit: true
 
     SeatItem { id: look }
+    Tappable { objectName: "PlayerProfileButton_" + panel.seat; anchors.fill: parent }
     Box {
         objectName: "ImgProfileContainer"
         anchors.fill: parent
@@ -22,18 +24,26 @@ Tappable {
         color: panel.onTurn ? Qt.tint(Theme.panel, Qt.alpha(look.color, 0.16)) : Theme.panel
         borderWidth: panel.onTurn ? 4 : 2; borderColor: look.color
     }
-    SeatPortrait { id: portrait; anchors { left: parent.left; leftMargin: 13; verticalCenter: parent.verticalCenter } }
-    Label {
-        objectName: "TxtName"
+    SeatPortrait { id: portrait; seat: panel.seat; anchors { left: parent.left; leftMargin: 13; verticalCenter: parent.verticalCenter } }
+    Item {
+        readonly property alias text: name.text
+
+        objectName: "Text_PlayerName_" + panel.seat
         anchors { left: portrait.right; leftMargin: 10; right: parent.right; rightMargin: 8 }
         y: country.text ? 8 : 18
         height: country.text ? 40 : 48
-        verticalAlignment: country.text ? Text.AlignBottom : Text.AlignVCenter
-        // A long name takes two smaller lines.
-        size: text.length > 10 ? 16 : 21
-        fontSizeMode: text.length > 10 ? Text.Fit : Text.HorizontalFit
-        wrapMode: text.length > 10 ? Text.Wrap : Text.NoWrap
-        horizontalAlignment: Text.AlignLeft
+
+        Label {
+            id: name
+            objectName: "TxtName"
+            anchors.fill: parent
+            verticalAlignment: country.text ? Text.AlignBottom : Text.AlignVCenter
+            // A long name takes two smaller lines.
+            size: text.length > 10 ? 16 : 21
+            fontSizeMode: text.length > 10 ? Text.Fit : Text.HorizontalFit
+            wrapMode: text.length > 10 ? Text.Wrap : Text.NoWrap
+            horizontalAlignment: Text.AlignLeft
+        }
     }
     Label {
         id: country
@@ -46,12 +56,12 @@ Tappable {
         horizontalAlignment: Text.AlignLeft
     }
     Item {
-        objectName: "LeftPlayerPanel"
+        objectName: "LeftPlayerPanel_" + panel.seat
         anchors.fill: parent
         visible: false
 
         Box { anchors { fill: parent; margins: 2 } radius: 22; color: Theme.well }
-        Picture { id: gone; objectName: "PlayerLeftImages"; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } width: 52; height: 52; opacity: 0.6; picture: "Menu/Pins/Pin" + look.colorName }
+        Picture { id: gone; objectName: "PlayerLeftImages_" + look.colorIndex; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } width: 52; height: 52; opacity: 0.6; picture: "Menu/Pins/Pin" + look.colorName }
         Label { anchors { left: gone.right; leftMargin: 8; verticalCenter: parent.verticalCenter } text: "Player left"; size: 19; color: Theme.mist }
     }
     // One for each time that the player has been away.
@@ -74,7 +84,7 @@ Tappable {
     Box {
         property alias text: rank.text
 
-        objectName: "RankBadge"
+        objectName: "PlayersToAssignRank_" + panel.seat
         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.top }
         width: 34; height: 34; radius: 17
         visible: false
@@ -82,5 +92,12 @@ Tappable {
         borderWidth: 3; borderColor: Theme.goldLight
 
         Label { id: rank; anchors.centerIn: parent; size: 21; color: Theme.ink }
+    }
+    Item {
+        objectName: "GameObject_Dice_" + panel.seat
+        anchors { left: parent.right; leftMargin: 5 }
+        y: -6; width: 92; height: 92
+
+        Die { x: 46; y: 46; LayoutMirroring.enabled: false; LayoutMirroring.childrenInherit: true }
     }
 }

@@ -3,6 +3,11 @@ import widgets
 
 // A player's picture, with the turn's timer round it and the country's flag on it.
 Item {
+    id: portrait
+
+    property int seat
+
+    objectName: "PlayerProfilePhoto_" + seat
     width: 54
     height: width
 
@@ -16,5 +21,11 @@ Item {
         visible: false
         color: urgent ? Theme.yellow : Theme.white
     }
-    Picture { objectName: "ImgCountryFlag"; anchors { right: parent.right; rightMargin: -4 } y: 42; width: 22; height: 16 }
+    Item {
+        objectName: "PlayerCountryPhoto_" + portrait.seat
+        anchors { right: parent.right; rightMargin: -4 }
+        y: 42; width: 22; height: 16
+
+        Picture { objectName: "ImgCountryFlag"; anchors.fill: parent }
+    }
 }

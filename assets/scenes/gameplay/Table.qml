@@ -19,8 +19,7 @@ Item {
             readonly property rect panel: table.panelOf(index)
             readonly property bool mirrored: table.isRight(index)
 
-            SeatPanel { objectName: "gamePlayers_" + seat.index; x: seat.panel.x; y: seat.panel.y }
-            Die { objectName: "DiceObject_" + seat.index; x: seat.mirrored ? 291 : 249; y: seat.panel.y + 40 }
+            SeatPanel { objectName: "gamePlayers_" + seat.index; seat: seat.index; x: seat.panel.x; y: seat.panel.y }
             Bubble { objectName: "PlayerChatBox_" + seat.index; above: seat.panel; mirrored: seat.mirrored }
             Bubble { objectName: "PlayerEmojiBox_" + seat.index; above: seat.panel; mirrored: seat.mirrored }
         }

@@ -2,7 +2,7 @@ import QtQuick
 import widgets
 
 DropPanel {
-    objectName: "InfoPanel"
+    objectName: "PopupInfo"
     x: 15
     visible: false
 

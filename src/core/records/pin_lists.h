@@ -25,11 +25,15 @@ inline ModelSocialProfile::PinSelectModel DescribeMove(const std::string& user,
                                                        const rules::Move& move) {
   std::vector<ModelSocialProfile::PinStartAndEndPositions> pins;
   for (const rules::PinNumber pin : move.pins) pins.push_back({std::to_string(pin)});
+  const rules::PathIndex StartPos = move.from;
+  // A pair's destination is counted straight on, even when it has to go round again.
+  const int steps = static_cast<int>(move.walk.size());
+  const rules::PathIndex destination = pins.size() > 1 ? StartPos + steps : move.to();
   return {.UserId = user,
           .Dice_Number = move.die,
           .IsMove = true,
-          .PosFrom = std::to_string(move.from),
-          .PosTo = std::to_string(move.to()),
+          .PosFrom = std::to_string(StartPos),
+          .PosTo = std::to_string(destination),
           .PinStartEndPos = std::move(pins)};
 }
 

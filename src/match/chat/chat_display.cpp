@@ -7,14 +7,19 @@ constexpr char PlayerchatPrefabs[] = "gameplay/chat/ChatLine";
 
 }  // namespace
 
+ChatDisplay::ChatDisplay(const Object& canvas)
+    : PlayerChatBox(canvas.FindEach<ui::Text, rules::kSeats>("PlayerChatBox")),
+      PlayerEmojiBox(canvas.FindEach<ui::Image, rules::kSeats>("PlayerEmojiBox")),
+      PlayerchatParent(canvas.Find("PlayerchatParent")) {}
+
 void ChatDisplay::SetPlayerMessageInBoard(rules::Seat seat, const std::string& message) {
-  const ui::Text& bubble = game_.PlayerChatBox.at(seat);
+  const ui::Text& bubble = PlayerChatBox.at(seat);
   bubble.Set(message);
   Run(OffPlayerChatBoxPanel(bubble));
 }
 
 void ChatDisplay::SetPlayerEmojiMessageInBoard(rules::Seat seat, const std::string& emoji) {
-  const ui::Image& bubble = game_.PlayerEmojiBox.at(seat);
+  const ui::Image& bubble = PlayerEmojiBox.at(seat);
   bubble.SetPicture(Picture::Resource("GamePlay/" + emoji));
   Run(OffPlayerChatBoxPanel(bubble));
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <array>
 #include <string>
 
-#include "match/game_controller.h"
+#include "platform/engine/scope.h"
+#include "platform/ui/widgets.h"
+#include "rules/geometry.h"
 
 namespace tavlora {
 
 // Shows what the players say: in a bubble beside their seat, and typed lines in the chat list too.
 class ChatDisplay : public Scope {
  public:
-  explicit ChatDisplay(const GameController& game) : game_(game) {}
+  explicit ChatDisplay(const Object& canvas);
 
   void SetPlayerMessageInBoard(rules::Seat seat, const std::string& message);
   void SetPlayerEmojiMessageInBoard(rules::Seat seat, const std::string& emoji);
@@ -18,8 +21,10 @@ class ChatDisplay : public Scope {
  private:
   static Routine OffPlayerChatBoxPanel(Object obj);
 
-  const GameController& game_;
-  const Object PlayerchatParent = game_.object().Find("PlayerchatParent");
+  // By seat index.
+  const std::array<ui::Text, rules::kSeats> PlayerChatBox;
+  const std::array<ui::Image, rules::kSeats> PlayerEmojiBox;
+  const Object PlayerchatParent;
 };
 
 }  // namespace tavlora

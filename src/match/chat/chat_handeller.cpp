@@ -9,10 +9,12 @@ namespace tavlora {
 
 ChatHandeller::ChatHandeller(Object canvas, ChatChannel& channel)
     : Component(std::move(canvas)), channel_(channel) {
-  for (const Object& button : EmojiPopup.FindTagged("Phrase"))
+  for (const Object& button : EmojiPopup.FindTagged("Phrase")) {
     button.Add<ChatTexthandeller>(channel, EmojiPopup);
-  for (const Object& button : EmojiPopup.FindTagged("Emoji"))
+  }
+  for (const Object& button : EmojiPopup.FindTagged("Emoji")) {
     button.Add<EmojiHandeller>(channel, EmojiPopup);
+  }
 }
 
 void ChatHandeller::Start() {
@@ -26,8 +28,9 @@ void ChatHandeller::Start() {
 
 void ChatHandeller::BindPopup(const ui::Button& opener, const Object& popup) {
   opener.OnClick(*this, [popup] { popup.Show(); });
-  for (const char* signal : {"closeTapped", "scrimTapped"})
+  for (const char* signal : {"closeTapped", "scrimTapped"}) {
     popup.On(signal, *this, [popup] { popup.Hide(); });
+  }
 }
 
 void ChatHandeller::SendMessage() {

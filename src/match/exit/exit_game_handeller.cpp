@@ -45,8 +45,9 @@ void ExitGameHandeller::ExitGame() {
   // Above the dialogs that outlast a scene, so that it is a way out of those too.
   ExitPopup_Instantiated = Scenes::Lasting().Instantiate(ExitPopup);
   const auto& popup = ExitPopup_Instantiated.Add<PopUpHandeler>();
-  const std::string question = "Are you sure want to exit the game?";
-  popup.LoadMessage(IsBetAtStake() ? question + " You will lose your bet amount" : question);
+  popup.LoadMessage(IsBetAtStake()
+                        ? "Are you sure want to exit the game? You will lose your bet amount"
+                        : "Are you sure want to exit the game?");
   popup.Button_Yes.OnClick(*this, [this] { ExitYesButton(); });
   popup.Button_Close.OnClick(*this, [this] { ExitNoButton(); });
 }

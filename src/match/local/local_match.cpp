@@ -1,6 +1,8 @@
 #include "match/local/local_match.h"
 
+#include "core/constants.h"
 #include "match/local/local_seating.h"
+#include "platform/device/settings_store.h"
 #include "rules/standing.h"
 
 namespace tavlora {
@@ -26,7 +28,13 @@ void LocalMatch::RollShown(rules::Seat, int, bool ends_turn) {
   if (ends_turn) Run(AssignNextTurn(/*extra_turn=*/false));
 }
 
-void LocalMatch::PinChosen(const rules::Move& move) { board_.PlayMove(move.pins.front()); }
+void LocalMatch::PinChosen(const rules::Move& move) {
+  if (move.from != rules::kYard) {
+    const Utility::ColorIndex color = game_.gamePlayers[move.seat]->ColorIndex();
+    SettingsStore::SetString(Constants::KEY_COLOR, Utility::ColorName(color));
+  }
+  board_.PlayMove(move.pins.front());
+}
 
 void LocalMatch::MoveEnded(const rules::Move& move, const rules::Outcome& outcome) {
   results_.CheckWinner(move.seat);
@@ -34,7 +42,7 @@ void LocalMatch::MoveEnded(const rules::Move& move, const rules::Outcome& outcom
 }
 
 Routine LocalMatch::AssignNextTurn(bool extra_turn) {
-  game_.Turn().StopBlinking();
+  game_.StopBlinking();
   co_await Seconds(kHandOverSeconds);
   TurnIndicator(extra_turn);
 }

@@ -1,22 +1,14 @@
 #include "match/local/local_results.h"
 
-#include "core/constants.h"
 #include "match/local/local_seating.h"
-#include "platform/device/settings_store.h"
 #include "rules/standing.h"
 
 namespace tavlora {
 
 // A finished seat never moves again, so its popup shows once.
 void LocalResults::CheckWinner(rules::Seat seat) {
-  const rules::Board board = game_.Board().State();
-  SettingsStore::SetInt(Constants::KEY_TEAM_UP_PIN_COUNT,
-                        CheckWinningStatus(board.teams ? rules::Partner(seat) : seat));
-  if (game_.Board().Pins().IsContaineralreadyWins(seat)) SeatFinished(board, seat);
-}
-
-int LocalResults::CheckWinningStatus(rules::Seat seat) const {
-  return rules::CountPinsAt(game_.Board().State().seats[seat], rules::kHome);
+  game_.Board().CheckWinner(seat);
+  if (game_.Board().Pins().IsContaineralreadyWins(seat)) SeatFinished(game_.Board().State(), seat);
 }
 
 void LocalResults::SeatFinished(const rules::Board& board, rules::Seat seat) {

@@ -13,8 +13,6 @@ class LocalResults {
   void CheckWinner(rules::Seat seat);
 
  private:
-  // The pins that the seat has at home.
-  int CheckWinningStatus(rules::Seat seat) const;
   void SeatFinished(const rules::Board& board, rules::Seat seat);
   void ShowTeamResult(rules::Seat winner) const;
 

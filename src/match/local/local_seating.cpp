@@ -49,8 +49,9 @@ void PinEnableDisableByMode(GameController& game, int players) {
 void SeatLocalPlayers(GameController& game) {
   const int players = TakePlayerCount();
   std::vector<ModelSocialProfile::PlayerdataOffline> records;
-  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat)
+  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
     records.push_back(RecordOf(seat, players));
+  }
   game.SetPlayerDataForOfflineMode(records);
   PinEnableDisableByMode(game, players);
 }

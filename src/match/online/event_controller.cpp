@@ -12,7 +12,9 @@ namespace tavlora {
 using namespace ModelSocialProfile;
 
 EventController::EventController(Object canvas, GameController& game)
-    : Component(std::move(canvas)), reporter_(game, *this), receiver_(game, reporter_, News) {}
+    : Component(std::move(canvas)), reporter_(game, *this), receiver_(game, reporter_) {
+  game.Waiting().StartAsked().Connect(*this, [this] { StartPrivateGame(); });
+}
 
 void EventController::Start() {
   PhotonManager::Instance->Detach();

@@ -36,9 +36,6 @@ class EventController : public Component {
     RaiseText(EventCode, json::Write(data));
   }
 
-  // What the panels and popups of the game scene hear from the referee.
-  TableNews News;
-
  private:
   void Awake() override { Instance = this; }
   void Start() override;

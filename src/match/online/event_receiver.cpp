@@ -5,7 +5,6 @@
 #include "core/constants.h"
 #include "core/photon_manager.h"
 #include "core/preferences.h"
-#include "match/online/room_return.h"
 #include "platform/json/json.h"
 #include "platform/net/room_client.h"
 
@@ -21,9 +20,8 @@ void Deliver(std::string_view text, Target& target, void (Target::*method)(const
 }
 
 template <class Record>
-void ShowChat(std::string_view text, const Signal<const Record&>& signal) {
-  const Result<Record> record = json::Read<Record>(text);
-  if (record && Preferences::IsOn(Constants::GAME_CHAT_ON)) signal.Emit(*record);
+void ShowChat(std::string_view text, TableChat& chat, void (TableChat::*method)(const Record&)) {
+  if (Preferences::IsOn(Constants::GAME_CHAT_ON)) Deliver(text, chat, method);
 }
 
 bool NamesASeat(const Playerdata& player) {
@@ -49,13 +47,13 @@ void EventReceiver::HandleWaiting() {
 bool EventReceiver::HandleAtOnce(const Event& event) {
   switch (event.code) {
     case Constants::SEND_MESSAGE_EVENT:
-      ShowChat(event.content, news_.Message);
+      ShowChat(event.content, game_, &GameController::SetPlayersMessageList);
       return true;
     case Constants::SEND_TEXT_MESSAGE_EVENT:
-      ShowChat(event.content, news_.Phrase);
+      ShowChat(event.content, game_, &GameController::SetPlayerMessageInBoard);
       return true;
     case Constants::SEND_EMOJI_MESSAGE_EVENT:
-      ShowChat(event.content, news_.Emoji);
+      ShowChat(event.content, game_, &GameController::SetPlayerEmojiMessageInBoard);
       return true;
     case Constants::RECIEVE_NO_PLAYER_FOUND_MSG:
       Deliver(event.content, *this, &EventReceiver::ShowNotice);
@@ -72,10 +70,11 @@ void EventReceiver::Handle(const Event& event) {
     case Constants::SET_PLAYER_DATA:
       return Deliver(event.content, *this, &EventReceiver::ListPlayers);
     case Constants::SET_POSITION:
-      return Deliver(event.content, seating_, &SeatingReplay::SetPositions);
+      return Deliver(event.content, *this, &EventReceiver::SetPositions);
     case Constants::FLASH_MESSAGE:
-      return Deliver(event.content, seating_, &SeatingReplay::PlayerLeftImagesOpen);
+      return Deliver(event.content, game_, &GameController::PlayerLeftImagesOpen);
     case Constants::START_PRIVATE_GAME:
+      return game_.PrivateTableStatus(false);
     case Constants::START_GAME:
       return StartGame();
     case Constants::WINNER_DECLARED:
@@ -88,42 +87,45 @@ void EventReceiver::Handle(const Event& event) {
 void EventReceiver::HandleTurn(const Event& event) {
   switch (event.code) {
     case Constants::SET_TURN:
-      return Deliver(event.content, turns_, &TurnReplay::BeginTurn);
+      return Deliver(event.content, game_, &GameController::GetPlayerTurn);
     case Constants::RESPONSE_DICE_NUMBER:
-      return Deliver(event.content, turns_, &TurnReplay::RollAndSetDice);
+      return Deliver(event.content, game_, &GameController::RollAndSetDice);
     case Constants::RESPONSE_PIN_SELECTED:
-      return Deliver(event.content, turns_, &TurnReplay::PinMove);
+      return Deliver(event.content, game_, &GameController::PinMove);
     case Constants::PIN_WIN_HOME:
       return Deliver(event.content, reporter_, &MoveReporter::SetPinToWinConatiner);
     case Constants::DESTROY_PIN:
-      return Deliver(event.content, turns_, &TurnReplay::DestroyRoundCircleOfPins);
+      return Deliver(event.content, game_, &GameController::DestroyRoundCircleOfPins);
     case Constants::EXTRA_TIMER:
-      return Deliver(event.content, turns_, &TurnReplay::SetPlayerTurnTimer);
+      return Deliver(event.content, game_, &GameController::SetPlayerTurnTimer);
     case Constants::FOREGROUND_COUNT:
-      return Deliver(event.content, turns_, &TurnReplay::ResumeTurn);
+      return Deliver(event.content, game_, &GameController::ForeGround_GetPlayerTurn);
     case Constants::UPDATED_PLAYER_DATA:
-      return Deliver(event.content, turns_, &TurnReplay::UpdatePlayerDataOnReturningForeground);
+      return Deliver(event.content, game_, &GameController::UpdatePlayerDataOnReturningForeground);
   }
 }
 
 void EventReceiver::ListPlayers(const std::vector<Playerdata>& players) {
-  if (players.empty() || !std::ranges::all_of(players, NamesASeat)) return;
-  seating_.SetPlayers(players);
-  news_.PlayersListed.Emit();
+  if (!players.empty() && std::ranges::all_of(players, NamesASeat)) game_.ListPlayers(players);
+}
+
+void EventReceiver::SetPositions(const Seats::Positions& positions) {
+  if (!std::ranges::all_of(positions, rules::IsSeat, &PositionModel::Pos)) return;
+  game_.SetColor(positions);
+  game_.SetPlayerPositions(positions);
 }
 
 void EventReceiver::StartGame() {
   game_.ResponsePopup.Hide();
-  seating_.IsGameStart = true;
-  news_.Started.Emit();
+  game_.IsGameStart = true;
+  game_.Waiting().Hide();
 }
 
 void EventReceiver::DeclareWinner(const PlayerWinning& winner) {
   if (winner.UserId.empty()) return;
-  turns_.ResetPlayer();
-  game_.LoaderPanel.Hide();
   game_.SearchingPlayer.Hide();
-  (winner.UserId == Preferences::GetUserId() ? news_.Won : news_.Lost).Emit(winner);
+  winner.UserId == Preferences::GetUserId() ? game_.SetWinningData(winner)
+                                            : game_.SetLoseData(winner);
   PhotonManager::Instance->OnLeaveRoom();
 }
 
@@ -135,11 +137,11 @@ void EventReceiver::ShowNotice(const PushNotificationMsg& notice) {
 // A table that turns a player away, or closes, says why; after that there is only the menu.
 Routine EventReceiver::LeaveIfTurnedAway() {
   co_await Until([this] { return !game_.ResponsePopup.IsActive(); });
-  if (!net::RoomClient::Instance().InRoom()) RoomReturn::LoadMenuScene();
+  if (!net::RoomClient::Instance().InRoom()) GameController::LoadMenuScene();
 }
 
 void EventReceiver::Leave(const BackgroundUserId& leaver) {
-  if (leaver.UserId == Preferences::GetUserId()) RoomReturn::Lobby();
+  if (leaver.UserId == Preferences::GetUserId()) GameController::Lobby();
 }
 
 }  // namespace tavlora

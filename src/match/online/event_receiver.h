@@ -5,9 +5,6 @@
 
 #include "core/records/rpc_data.h"
 #include "match/online/move_reporter.h"
-#include "match/online/seating_replay.h"
-#include "match/online/table_news.h"
-#include "match/online/turn_replay.h"
 #include "platform/net/frames/event.h"
 
 namespace tavlora {
@@ -16,8 +13,7 @@ namespace tavlora {
 // that names what is not there, does nothing.
 class EventReceiver : public Scope {
  public:
-  EventReceiver(GameController& game, MoveReporter& reporter, const TableNews& news)
-      : game_(game), reporter_(reporter), news_(news) {}
+  EventReceiver(GameController& game, MoveReporter& reporter) : game_(game), reporter_(reporter) {}
 
   void Receive(net::EventCode code, std::string content);
   // What changes the board or the turn waits, in order, until the board is at rest.
@@ -33,6 +29,7 @@ class EventReceiver : public Scope {
   void Handle(const Event& event);
   void HandleTurn(const Event& event);
   void ListPlayers(const std::vector<ModelSocialProfile::Playerdata>& players);
+  void SetPositions(const Seats::Positions& positions);
   void StartGame();
   void DeclareWinner(const ModelSocialProfile::PlayerWinning& winner);
   void ShowNotice(const ModelSocialProfile::PushNotificationMsg& notice);
@@ -41,9 +38,6 @@ class EventReceiver : public Scope {
 
   GameController& game_;
   MoveReporter& reporter_;
-  const TableNews& news_;
-  SeatingReplay seating_{game_};
-  TurnReplay turns_{game_};
   std::deque<Event> waiting_;
 };
 

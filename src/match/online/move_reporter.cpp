@@ -3,6 +3,7 @@
 #include "core/preferences.h"
 #include "core/records/pin_lists.h"
 #include "match/online/event_controller.h"
+#include "platform/device/log.h"
 #include "rules/standing.h"
 
 namespace tavlora {
@@ -29,29 +30,39 @@ bool MoveReporter::AcceptsTapsFor(rules::Seat seat) const {
 
 void MoveReporter::RollRequested(rules::Seat) { events_.SendDiceNumberEvent(own_user_); }
 
+// With no pin selected, the report lists four pins in the yard.
 void MoveReporter::RollShown(rules::Seat seat, int, bool ends_turn) {
-  if (ends_turn) SendPositionOfPinsToServer(seat, std::nullopt);
+  if (ends_turn) SendPositionOfPinsToServer(seat, {.PinIndexes = ListPins({})}, /*eventful=*/false);
 }
 
 void MoveReporter::PinChosen(const rules::Move& move) {
-  if (AcceptsTapsFor(move.seat)) events_.PinSelected(DescribeMove(own_user_, move));
+  ModelSocialProfile::PinSelectModel selection = DescribeMove(own_user_, move);
+  selection.IsRepeatMyTurn = IsRepeatMyTurn;
+  if (AcceptsTapsFor(move.seat)) events_.PinSelected(selection);
 }
 
+// Only the jump out of the yard is over while its selection still counts as pending.
 void MoveReporter::MoveEnded(const rules::Move& move, const rules::Outcome& outcome) {
-  CheckWinningStatus(move.seat);
-  SendPositionOfPinsToServer(move.seat, outcome);
+  game_.Board().CheckWinner(/*seat=*/0);
+  ReportFinish(move.seat);
+  const bool pinbite = !outcome.victims.empty();
+  SendPositionOfPinsToServer(move.seat,
+                             {.PinIndexes = SetPositionsOfPins(move.seat),
+                              .IsMove = move.from == rules::kYard,
+                              .IsRepeatMyTurn = outcome.extra_turn || outcome.finished},
+                             pinbite || outcome.reached_home);
 }
 
 void MoveReporter::CaptureShown(const rules::Move& move, const rules::Outcome& outcome) {
+  IsRepeatMyTurn = true;
   if (AcceptsTapsFor(move.seat)) SendBiteEventToServer(move.pins.front(), outcome.victims.front());
 }
 
 void MoveReporter::SetPinToWinConatiner(const ModelSocialProfile::PinMoveDoneModel& model) {
-  if (const PlayerController* player = game_.GetPlayer(model.UserId))
-    CheckWinningStatus(player->seat());
+  if (const PlayerController* player = game_.GetPlayer(model.UserId)) ReportFinish(player->seat());
 }
 
-void MoveReporter::CheckWinningStatus(rules::Seat seat) {
+void MoveReporter::ReportFinish(rules::Seat seat) {
   if (PinWinStatus || !AcceptsTapsFor(seat)) return;
   if (rules::HasFinished(game_.Board().State(), seat)) UpdateGameDataOnMasterServer();
 }
@@ -62,35 +73,38 @@ void MoveReporter::UpdateGameDataOnMasterServer() {
 }
 
 void MoveReporter::SendPositionOfPinsToServer(rules::Seat seat,
-                                              const std::optional<rules::Outcome>& outcome) {
+                                              ModelSocialProfile::PinMoveDoneModel report,
+                                              bool eventful) {
   game_.Turn().StopTimer();
-  if (!AcceptsTapsFor(seat)) return;
-  if (!outcome) return RaiseEventTurn(seat, /*IsRepeatMyTurn=*/false, kNoMoveSeconds);
-  const bool eventful = outcome->reached_home || !outcome->victims.empty();
-  RaiseEventTurn(seat, outcome->extra_turn || outcome->finished,
-                 eventful ? kEventfulMoveSeconds : kPlainMoveSeconds);
-}
-
-void MoveReporter::SendBiteEventToServer(rules::PinNumber playerbiteIndex, rules::PinId victim) {
-  events_.PinBite({.SelfUserId = own_user_,
-                   .OpponentUserId = UserAt(victim.seat),
-                   .myPlayerPinIndex = NumberInName(playerbiteIndex),
-                   .OpponentPinIndex = NumberInName(victim.pin),
-                   .IsOpponentPinBite = true,
-                   .OpponetData = SetPositionsOfPins(victim.seat)});
-}
-
-ModelSocialProfile::PinMoveDoneModel MoveReporter::SetPositionsOfPins(rules::Seat seat) const {
-  return {.PinIndexes = ListPins(game_.Board().State().seats[seat]), .IsMove = true};
-}
-
-void MoveReporter::RaiseEventTurn(rules::Seat seat, bool IsRepeatMyTurn, double delay) {
-  ModelSocialProfile::PinMoveDoneModel report = SetPositionsOfPins(seat);
+  IsRepeatMyTurn = false;
   report.UserId = own_user_;
   report.Dice_Number = game_.Board().DiceNumber();
-  report.IsMove = false;
-  report.IsRepeatMyTurn = IsRepeatMyTurn;
-  After(delay, [this, report] { events_.PinMoveDone(report); });
+  if (AcceptsTapsFor(seat)) RaiseEventTurn(report, eventful);
+}
+
+void MoveReporter::RaiseEventTurn(const ModelSocialProfile::PinMoveDoneModel& report,
+                                  bool eventful) {
+  Log::Debug("PinMoveDoneCalled");
+  const double pause = eventful ? kEventfulMoveSeconds : kPlainMoveSeconds;
+  After(game_.Board().NumberOfMovablePins() == 0 ? kNoMoveSeconds : pause,
+        [this, report] { events_.PinMoveDone(report); });
+}
+
+void MoveReporter::SendBiteEventToServer(rules::PinNumber biter, rules::PinId victim) {
+  const std::string playerBiteIndex = NumberInName(biter);
+  const std::string oppBiteIndex = NumberInName(victim.pin);
+  const ModelSocialProfile::PinMoveDoneModel opponent_Data{
+      .PinIndexes = SetPositionsOfPins(victim.seat), .IsMove = true};
+  events_.PinBite({.SelfUserId = own_user_,
+                   .OpponentUserId = UserAt(victim.seat),
+                   .myPlayerPinIndex = playerBiteIndex,
+                   .OpponentPinIndex = oppBiteIndex,
+                   .IsOpponentPinBite = true,
+                   .OpponetData = opponent_Data});
+}
+
+std::vector<ModelSocialProfile::PinIndex> MoveReporter::SetPositionsOfPins(rules::Seat seat) const {
+  return ListPins(game_.Board().State().seats[seat]);
 }
 
 }  // namespace tavlora

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "board/match_runner.h"
@@ -28,19 +27,21 @@ class MoveReporter : public Scope, public MatchRunner {
 
  private:
   const std::string& UserAt(rules::Seat seat) const { return game_.gamePlayers[seat]->UserId; }
-  ModelSocialProfile::PinMoveDoneModel SetPositionsOfPins(rules::Seat seat) const;
-  void CheckWinningStatus(rules::Seat seat);
+  std::vector<ModelSocialProfile::PinIndex> SetPositionsOfPins(rules::Seat seat) const;
+  void ReportFinish(rules::Seat seat);
   void UpdateGameDataOnMasterServer();
-  // With no outcome when the roll left nothing to move.
-  void SendPositionOfPinsToServer(rules::Seat seat, const std::optional<rules::Outcome>& outcome);
-  void RaiseEventTurn(rules::Seat seat, bool IsRepeatMyTurn, double delay);
-  void SendBiteEventToServer(rules::PinNumber playerbiteIndex, rules::PinId victim);
+  void SendPositionOfPinsToServer(rules::Seat seat, ModelSocialProfile::PinMoveDoneModel report,
+                                  bool eventful);
+  void RaiseEventTurn(const ModelSocialProfile::PinMoveDoneModel& report, bool eventful);
+  void SendBiteEventToServer(rules::PinNumber biter, rules::PinId victim);
 
   GameController& game_;
   EventController& events_;
   const std::string own_user_;
   // The own seat has been reported as finished.
   bool PinWinStatus = false;
+  // A capture has been shown since the last report.
+  bool IsRepeatMyTurn = false;
 };
 
 }  // namespace tavlora

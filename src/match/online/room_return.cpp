@@ -4,7 +4,6 @@
 #include "core/photon_manager.h"
 #include "core/preferences.h"
 #include "core/rpc_controller.h"
-#include "match/exit/exit_game_handeller.h"
 #include "match/online/event_controller.h"
 #include "platform/engine/scenes.h"
 #include "platform/net/room_client.h"
@@ -17,7 +16,6 @@ constexpr double kRejoinSeconds = 2;
 }  // namespace
 
 void RoomReturn::Awake() {
-  ButtonStopSearching.OnClick(*this, [] { ExitGameHandeller::instance->ExitGame(); });
   RPCController::RoomNameReceived.Connect(
       *this, [this](const auto& room) { room.RoomName.empty() ? Lobby() : Rejoin(room); });
 }
@@ -41,7 +39,7 @@ void RoomReturn::RejoinLater() {
 }
 
 void RoomReturn::Rejoinwithwait() {
-  PhotonManager::Instance->RejoinRoom(presentRoomNames.RoomName, Guard([this] { RejoinLater(); }));
+  PhotonManager::Instance->RejoinRoom(presentRoomNames.RoomName, Guard([this] { OnJoinFailed(); }));
 }
 
 }  // namespace tavlora

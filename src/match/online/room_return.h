@@ -2,7 +2,6 @@
 
 #include "core/records/rpc_data.h"
 #include "platform/engine/component.h"
-#include "platform/ui/widgets.h"
 
 namespace tavlora {
 
@@ -22,8 +21,8 @@ class RoomReturn : public Component {
   void Awake() override;
   void RejoinLater();
   void Rejoinwithwait();
+  void OnJoinFailed() { RejoinLater(); }
 
-  const ui::Button ButtonStopSearching = Find("ButtonStopSearching");
   ModelSocialProfile::PresentRoomName presentRoomNames;
   RoutineHandle next_attempt_;
 };

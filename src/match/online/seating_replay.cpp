@@ -3,16 +3,11 @@
 #include <algorithm>
 
 #include "core/constants.h"
+#include "match/game_controller.h"
 
 namespace tavlora {
 
 using namespace ModelSocialProfile;
-
-void SeatingReplay::SetPositions(const Seats::Positions& positions) {
-  if (!std::ranges::all_of(positions, rules::IsSeat, &PositionModel::Pos)) return;
-  game_.SetColor(positions);
-  game_.SetPlayerPositions(positions);
-}
 
 // Until the start, players come and go and the others move up.
 void SeatingReplay::SetPlayers(const std::vector<Playerdata>& players) {
@@ -22,14 +17,14 @@ void SeatingReplay::SetPlayers(const std::vector<Playerdata>& players) {
     player->object().Hide();
   }
   game_.SetPlayerData(players);
-  if (IsGameStart) game_.SearchingPlayer.Hide();
+  if (game_.IsGameStart) game_.SearchingPlayer.Hide();
   const std::int64_t pot = players.front().BetAmount * std::ssize(players);
   Constants::UserWinningAmount = static_cast<int>(pot);
   game_.ShowPot(pot);
 }
 
-void SeatingReplay::PlayerLeftImagesOpen(const FlashMsgModel& message) {
-  if (PlayerController* player = game_.GetPlayer(message.UserId)) Remove(*player);
+void SeatingReplay::PlayerLeft(std::string_view user) {
+  if (PlayerController* player = game_.GetPlayer(user)) Remove(*player);
 }
 
 void SeatingReplay::Remove(PlayerController& player) const {

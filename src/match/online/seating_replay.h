@@ -2,21 +2,20 @@
 
 #include <vector>
 
-#include "match/game_controller.h"
+#include "match/player_controller.h"
 
 namespace tavlora {
+
+class GameController;
 
 // Shows who the referee says is at the table.
 class SeatingReplay {
  public:
   explicit SeatingReplay(GameController& game) : game_(game) {}
 
-  void SetPositions(const Seats::Positions& positions);
   // The list must not be empty.
   void SetPlayers(const std::vector<ModelSocialProfile::Playerdata>& players);
-  void PlayerLeftImagesOpen(const ModelSocialProfile::FlashMsgModel& message);
-
-  bool IsGameStart = false;
+  void PlayerLeft(std::string_view user);
 
  private:
   void Remove(PlayerController& player) const;

@@ -5,7 +5,9 @@
 #include "core/constants.h"
 #include "core/preferences.h"
 #include "core/records/pin_lists.h"
-#include "match/online/room_return.h"
+#include "match/game_controller.h"
+#include "platform/device/log.h"
+#include "platform/device/settings_store.h"
 #include "platform/json/json.h"
 
 namespace tavlora {
@@ -18,6 +20,11 @@ void ReturnFromBackgroundData(const PlayerController& player, int BgCount) {
   for (int ball = 0; ball < std::min<int>(BgCount, player.RedBall.size()); ++ball) {
     player.RedBall[ball].Show();
   }
+}
+
+void StoreTurn(const auto& record) {
+  Preferences::SetTurn(json::Write(record));
+  SettingsStore::SetString(Constants::KEY_COLOR, record.Color.str());
 }
 
 bool IsOut(const PlayerController& player, int BgCount) {
@@ -39,8 +46,11 @@ bool MovePin(const UpdatedPlayerPosition& entry, rules::SeatState& seat) {
 void TurnReplay::BeginTurn(const TurnModel& turn) {
   PlayerController* player = game_.GetPlayer(turn.UserId);
   if (!player) return;
+  const int PlayerOnTurnPosition = game_.gamePlayers[board_.SeatOnTurn().value_or(0)]->Position();
+  Log::Debug("GameController.instance.PlayerOnTurnPosition" + std::to_string(PlayerOnTurnPosition));
+  StoreTurn(turn);
   ForgetDoubtfulSixes();
-  GetPlayerTurn(turn, *player);
+  GiveTurn(turn, *player);
 }
 
 // Sixes were missed while away, so a roll that moved nothing may have been the third. Counting too
@@ -56,13 +66,15 @@ void TurnReplay::ResumeTurn(const BgCountModel& state) {
   const TurnModel turn{state.UserId,           state.Color,           state.Pos,
                        state.Remainingtime,    state.TotalActiontime, state.BgCount,
                        state.IsOpponentPinBite};
+  StoreTurn(state);
+  if (Constants::IsTeamUpEnabled) SettingsStore::SetString(Constants::KEY_PARTNER_USER_ID, "");
   const bool may_roll = state.IsDiceEnable && state.Remainingtime > 0;
-  may_roll ? GetPlayerTurn(turn, *player) : ForeGround_GetPlayerTurn(turn, *player);
-  if (IsOut(*player, state.BgCount)) RoomReturn::Lobby();
+  may_roll ? GiveTurn(turn, *player) : ShowTurn(turn, *player);
+  if (IsOut(*player, state.BgCount)) GameController::Lobby();
 }
 
-void TurnReplay::GetPlayerTurn(const TurnModel& turn, PlayerController& player) {
-  ForeGround_GetPlayerTurn(turn, player);
+void TurnReplay::GiveTurn(const TurnModel& turn, PlayerController& player) {
+  ShowTurn(turn, player);
   board_.BeginTurn(player.seat());
   if (turn.UserId != Preferences::GetUserId()) return;
   game_.Turn().TurnAnimation.Show();
@@ -70,8 +82,7 @@ void TurnReplay::GetPlayerTurn(const TurnModel& turn, PlayerController& player) 
 }
 
 // The turn's display, with a die that cannot be tapped.
-void TurnReplay::ForeGround_GetPlayerTurn(const TurnModel& turn, PlayerController& player) {
-  Preferences::SetTurn(json::Write(turn));
+void TurnReplay::ShowTurn(const TurnModel& turn, PlayerController& player) {
   shown_ = Shown::Nothing;
   game_.SearchingPlayer.Hide();
   ResetPlayer();
@@ -79,10 +90,10 @@ void TurnReplay::ForeGround_GetPlayerTurn(const TurnModel& turn, PlayerControlle
   board_.EndTurn();
   board_.Pins().Container(player.seat()).OpponentPinBite = turn.IsOpponentPinBite;
   ReturnFromBackgroundData(player, turn.BgCount);
-  SetPlayerTurnTimer(turn);
+  StartTimer(turn);
 }
 
-void TurnReplay::SetPlayerTurnTimer(const TurnModel& turn) {
+void TurnReplay::StartTimer(const TurnModel& turn) {
   PlayerController* player = game_.GetPlayer(turn.UserId);
   if (!player || turn.TotalActiontime <= 0) return;
   game_.Turn().StartTimer(*player, turn.TotalActiontime, turn.Remainingtime);
@@ -94,12 +105,12 @@ bool TurnReplay::IsOnTurn(std::string_view user) const {
 }
 
 // The referee repeats a number as often as it is asked, and a six must count once.
-void TurnReplay::RollAndSetDice(const DiceNumberModel& roll) {
+void TurnReplay::ShowRoll(const DiceNumberModel& roll) {
   if (shown_ != Shown::Nothing || !IsOnTurn(roll.UserId)) return;
   if (board_.ShowRoll(roll.Dice_Number)) shown_ = Shown::Roll;
 }
 
-void TurnReplay::PinMove(const PinSelectModel& data) {
+void TurnReplay::ShowMove(const PinSelectModel& data) {
   const std::optional<rules::PinNumber> pin = ChosenPin(data);
   if (!pin || shown_ == Shown::Move || !IsOnTurn(data.UserId)) return;
   const rules::PinId id{*board_.SeatOnTurn(), *pin};
@@ -109,7 +120,7 @@ void TurnReplay::PinMove(const PinSelectModel& data) {
   if (board_.PlayMove(*pin)) shown_ = Shown::Move;
 }
 
-void TurnReplay::DestroyRoundCircleOfPins(const BackgroundUserId& absent) {
+void TurnReplay::MissTurn(const BackgroundUserId& absent) {
   const PlayerController* player = game_.GetPlayer(absent.UserId);
   if (!player) return;
   ManageTimerOnEndOfTimer_ThreeSeconds(*player);
@@ -123,19 +134,16 @@ void TurnReplay::ManageTimerOnEndOfTimer_ThreeSeconds(const PlayerController& pl
 void TurnReplay::ResetPlayer() {
   board_.EndTurn();
   game_.Turn().StopTimer();
-  game_.Turn().StopBlinking();
+  game_.StopBlinking();
   game_.Turn().TurnAnimation.Hide();
 }
 
-void TurnReplay::UpdatePlayerDataOnReturningForeground(
-    const std::vector<UpdatedPlayerPosition>& players) {
-  game_.LoaderPanel.Hide();
-  if (players.empty()) return;
+void TurnReplay::PlacePins(const std::vector<UpdatedPlayerPosition>& players) {
   rules::Board board = board_.State();
   for (const UpdatedPlayerPosition& entry : players) {
     const PlayerController* player = game_.GetPlayer(entry.UserId);
     if (!player || !MovePin(entry, board.seats[player->seat()])) return;
-    if (IsOut(*player, entry.BgCount)) return RoomReturn::Lobby();
+    if (IsOut(*player, entry.BgCount)) return GameController::Lobby();
     ReturnFromBackgroundData(*player, entry.BgCount);
   }
   has_been_away_ = true;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kPageModes{
     Constants::GameMode_Classic, Constants::GameMode_Master, Constants::GameMode_Quick};
+constexpr char Rules_Popup[] = "options/RulesPopup";
 constexpr Color kOpenLabel{0, 0, 0};
 constexpr Color kOtherLabel{0.5, 0.5, 0.5};
 
@@ -24,7 +25,7 @@ void PopupRules::SelectPageOf(std::string_view game_mode) {
   ExitGameHandeller::GameModePanelToOpen = static_cast<int>(page - kPageModes.begin());
 }
 
-void PopupRules::Open() { Scenes::Canvas().Instantiate("options/RulesPopup").Add<PopupRules>(); }
+void PopupRules::Open() { Scenes::Canvas().Instantiate(Rules_Popup).Add<PopupRules>(); }
 
 void PopupRules::OpenForCurrentMode() {
   SelectPageOf(Constants::GameMode);

@@ -1,7 +1,5 @@
 #include "match/results/result_popups.h"
 
-#include "core/game_sound_manger.h"
-
 namespace tavlora {
 
 ResultPopups::ResultPopups(const Object& canvas, const Seats& seats)
@@ -13,7 +11,7 @@ ResultPopups::ResultPopups(const Object& canvas, const Seats& seats)
           canvas.Find("WinPopup_TeamUp_Offline").Add<WinHandeler_TeamUpOffline>()) {}
 
 void ResultPopups::ShowLocalWin(const PlayerController& player, int rank, bool play_on) const {
-  Celebrate();
+  LoaderPanel.Hide();
   WinningBetAmount.Set("");
   WinPopup.Show({.headline = rank == 1 ? "Winner!" : "Home at last!",
                  .rows = {ResultRow::Of(player, rank)},
@@ -22,30 +20,25 @@ void ResultPopups::ShowLocalWin(const PlayerController& player, int rank, bool p
 
 void ResultPopups::ShowRanks(const std::string& headline, std::vector<ResultRow> rows,
                              const std::string& gold) const {
-  Celebrate();
+  LoaderPanel.Hide();
   WinningBetAmount.Set(gold);
   WinPopup.Show({.headline = headline, .rows = std::move(rows)});
 }
 
 void ResultPopups::ShowTeamResult(const std::string& team,
                                   const std::vector<ResultRow>& rows) const {
-  Celebrate();
+  LoaderPanel.Hide();
   WinPopup_TeamUp_Offline.Show(team, rows);
 }
 
-void ResultPopups::SetWinningData(const ModelSocialProfile::PlayerWinning& winner) const {
+void ResultPopups::ShowWin(const ModelSocialProfile::PlayerWinning& winner) const {
   ShowRanks("You win!", {RowOf(winner)}, std::to_string(winner.WinningAmount));
 }
 
-void ResultPopups::SetLoseData(const ModelSocialProfile::PlayerWinning& winner) const {
+void ResultPopups::ShowLoss(const ModelSocialProfile::PlayerWinning& winner) const {
   LoaderPanel.Hide();
   LoseAmount.Set(winner.BetAmount.str());
   LosePopup.Show({.headline = "Better luck next time", .rows = {RowOf(winner)}, .first_slot = 1});
-}
-
-void ResultPopups::Celebrate() const {
-  LoaderPanel.Hide();
-  GameSoundManger::instance->WinnerScreen.Play();
 }
 
 ResultRow ResultPopups::RowOf(const ModelSocialProfile::PlayerWinning& winner) const {

@@ -20,11 +20,10 @@ class ResultPopups {
   void ShowTeamResult(const std::string& team, const std::vector<ResultRow>& rows) const;
 
   // The referee's verdict, on the winner's phone and on the others.
-  void SetWinningData(const ModelSocialProfile::PlayerWinning& winner) const;
-  void SetLoseData(const ModelSocialProfile::PlayerWinning& winner) const;
+  void ShowWin(const ModelSocialProfile::PlayerWinning& winner) const;
+  void ShowLoss(const ModelSocialProfile::PlayerWinning& winner) const;
 
  private:
-  void Celebrate() const;
   ResultRow RowOf(const ModelSocialProfile::PlayerWinning& winner) const;
 
   const Seats& seats_;

@@ -32,10 +32,12 @@ void PrivateTableCreated::Start() {
 void PrivateTableCreated::BindLeaving() {
   BackButton.OnClick(*this, [this] { Popup_Msg.Show(); });
   No.OnClick(*this, [this] { Popup_Msg.Hide(); });
-  Yes.OnClick(*this, [this] {
-    object().Hide();
-    RoomReturn::Lobby();
-  });
+  Yes.OnClick(*this, [this] { OnClickBackGame(); });
+}
+
+void PrivateTableCreated::OnClickBackGame() const {
+  object().Hide();
+  RoomReturn::Lobby();
 }
 
 Routine PrivateTableCreated::WaitForLeague() {

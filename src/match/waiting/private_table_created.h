@@ -14,6 +14,7 @@ class PrivateTableCreated : public WaitingPanel {
   void CheckPlayerForPrivateTable();
   void StartGamePrivateTable_Events() { StartAsked.Emit(); }
   void OnClickStartGame();
+  void OnClickBackGame() const;
 
   // For whoever runs the match, who also decides whether it can start.
   Signal<> StartAsked;

@@ -10,6 +10,9 @@ WaitingPanels::WaitingPanels(const Object& canvas)
     : PrivateTablePanel(canvas.Find("PrivateTablePanel").Add<PrivateTableCreated>()),
       TeamTablePanel(canvas.Find("TeamTablePanel")) {
   TeamTablePanel.Add<PrivateTableCreated_TeamUp>();
+}
+
+void WaitingPanels::ShowForGameType() const {
   PrivateTableStatus(Constants::GameType == Constants::GAMETYPE_PRIVATE_TABLE);
   TeampUpTableStatus(Constants::GameType == Constants::GAMETYPE_TEAM_UP);
 }

@@ -4,11 +4,12 @@
 
 namespace tavlora {
 
-// Shows the waiting panel, if any, that belongs to the kind of online table being played.
+// The panels that cover an online table with a code while it fills.
 class WaitingPanels {
  public:
   explicit WaitingPanels(const Object& canvas);
 
+  void ShowForGameType() const;
   void PrivateTableStatus(bool Status) const { PrivateTablePanel.object().SetActive(Status); }
   void TeampUpTableStatus(bool Status) const { TeamTablePanel.SetActive(Status); }
 

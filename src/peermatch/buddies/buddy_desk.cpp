@@ -45,7 +45,8 @@ void BuddyDesk::FetchProfile(rules::Seat seat) {
 void BuddyDesk::ShowPlayerProfilePopup_GamePlay(const ModelJson::PlayerDetailsGamePlay& details,
                                                 rules::Seat seat) {
   statistics_.Show(details, PlayerAt(seat).ImgProfilePic.picture());
-  BuddyIcon.SetActive(details.isCanBuddy == "True" && CanBuddyStatus[seat]);
+  const bool IsLocallyCanBuddy = CanBuddyStatus[seat];
+  BuddyIcon.SetActive(details.isCanBuddy == "True" && IsLocallyCanBuddy);
   BuddyIcon.RemoveListeners();
   BuddyIcon.OnClick(*this, [this, seat, direct = details.isDirectBuddy == "True"] {
     PlayerProfilePopup_GamePlay.Hide();

@@ -13,7 +13,7 @@ net::RoomClient& Client() { return net::RoomClient::Instance(); }
 }  // namespace
 
 void Comeback::FallBehind() {
-  behind_ = true;
+  NotConnected = true;
   StopRoutines();
 }
 
@@ -29,11 +29,13 @@ void Comeback::Rejoined() {
 }
 
 void Comeback::CatchUp() {
-  behind_ = false;
+  NotConnected = false;
   StopRoutines();
 }
 
-bool Comeback::KnowsBest() const { return behind_ && Client().IsMasterClient() && elders_.empty(); }
+bool Comeback::KnowsBest() const {
+  return NotConnected && Client().IsMasterClient() && elders_.empty();
+}
 
 void Comeback::AskForSnapshot() const {
   if (!elders_.empty()) Client().SetMasterClient(elders_.front());

@@ -11,7 +11,7 @@ namespace tavlora::peer {
 // to ask, the match goes on from what this phone remembers.
 class Comeback : public Scope {
  public:
-  bool IsBehind() const { return behind_; }
+  bool IsBehind() const { return NotConnected; }
   void FallBehind();
   void Rejoined();
   void CatchUp();
@@ -23,7 +23,7 @@ class Comeback : public Scope {
  private:
   void AskForSnapshot() const;
 
-  bool behind_ = false;
+  bool NotConnected = false;
   // Those who have been in the room ever since this phone rejoined.
   std::vector<int> elders_;
 };

@@ -6,7 +6,8 @@
 namespace tavlora::peer {
 namespace {
 
-constexpr double kHandOverSeconds = 0.5;
+constexpr double kFirstTurnSeconds = 0.1;
+constexpr double kHandOverSeconds = 2.1;
 // A phone that does not even play automatically has stalled, though its connection stands.
 constexpr double kSilenceSeconds = kThinkingSeconds + 10;
 
@@ -18,8 +19,8 @@ void Duties::Update() {
   const std::pair now(log_.version(), Client().Room().master);
   if (spoke_at_ == now) return;
   const bool host = Client().IsMasterClient();
-  const bool spoke =
-      AnswerRollCall() || (host && (ServeReturningPlayers() || HandTurnOver())) || PlayTurn(host);
+  const bool spoke = AnswerRollCall() ||
+                     (host && (ServeReturningPlayers() || GetNextPlayerTurn())) || PlayTurn(host);
   if (spoke) spoke_at_ = now;
 }
 
@@ -52,10 +53,12 @@ void Duties::PrepareDataToSendConnectedPlayer(rules::Seat seat) const {
   }
 }
 
-bool Duties::HandTurnOver() const {
+bool Duties::GetNextPlayerTurn() const {
   const Progress& progress = log_.progress();
   if (progress.step != Step::kHandOver || progress.IsOver()) return false;
-  if (replay_.SecondsAtRest() < kHandOverSeconds) return false;
+  if (replay_.SecondsAtRest() < (progress.turn ? kHandOverSeconds : kFirstTurnSeconds)) {
+    return false;
+  }
   PeerEvents::RaiseEventAssignNextTurn(FetchNextTurnPlayerId());
   return true;
 }

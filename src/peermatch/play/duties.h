@@ -20,7 +20,7 @@ class Duties {
   // Each of these gives true when it has raised an event.
   bool AnswerRollCall() const;
   bool ServeReturningPlayers() const;
-  bool HandTurnOver() const;
+  bool GetNextPlayerTurn() const;
   bool PlayTurn(bool host) const;
 
   int FetchNextTurnPlayerId() const;

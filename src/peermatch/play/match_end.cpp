@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/constants.h"
+#include "core/game_sound_manger.h"
 #include "peermatch/peer_events.h"
 
 namespace tavlora::peer {
@@ -27,12 +28,13 @@ void MatchEnd::Follow(const Progress& progress) {
 void MatchEnd::SetPlayerWinningAmount() const {
   if (!final_) return;
   if (purse_.Winnings()) PeerEvents::RaiseEventSendWinnerUserData(*purse_.Winnings());
+  GameSoundManger::instance->WinnerScreen.Play();
   seating_.teams ? ShowTeams() : ShowRanks();
 }
 
 // Those who left come last.
 void MatchEnd::ShowRanks() const {
-  std::vector<rules::Seat> order = final_->ranks;
+  std::vector<rules::Seat> order = final_->PlayerWinnerList;
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
     if (seating_.IsTaken(seat) && std::ranges::count(order, seat) == 0) order.push_back(seat);
   }

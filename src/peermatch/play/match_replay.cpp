@@ -51,7 +51,7 @@ void MatchReplay::Show(const Change& change) {
       board_.PlayMove(change.value);
       return;
     case Change::Kind::kReport:
-      return setup_.game().Turn().StopBlinking();
+      return setup_.ResetPreviousTurnBoardColor();
     case Change::Kind::kLeave:
       return WinningEventCall(change);
   }
@@ -76,7 +76,7 @@ void MatchReplay::Settle(const Progress& progress) {
   rest_began_ = Clock::Now();
   setup_.ShowStanding(progress);
   if (progress.IsOver()) {
-    setup_.game().Turn().StopBlinking();
+    setup_.ResetPreviousTurnBoardColor();
   } else if (progress.step == Step::kChoice || progress.step == Step::kRoll) {
     setup_.StartTimer(*progress.turn);
   }

@@ -42,8 +42,9 @@ void PeerMatch::PlayerGone(const net::PlayerInfo& player) {
 
 void PeerMatch::Follow(const std::optional<Change>& change) {
   if (!change) return;
-  if (change->kind == Change::Kind::kTurn)
+  if (change->kind == Change::Kind::kTurn) {
     events_.SenderID = seating().PhotonPlayerID(change->seat);
+  }
   replay_.Queue(*change);
 }
 

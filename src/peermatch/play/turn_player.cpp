@@ -52,7 +52,7 @@ void TurnPlayer::PlayStep() const {
 }
 
 bool TurnPlayer::AcceptsTapsFor(rules::Seat seat) const {
-  return seat == kOwnSeat && !AutoPlay && replay_.IsUpToDate();
+  return seat == kOwnSeat && MultiplayerDiceInteractable();
 }
 
 void TurnPlayer::RollRequested(rules::Seat) {

@@ -26,6 +26,7 @@ class TurnPlayer : public MatchRunner {
   void MoveEnded(const rules::Move&, const rules::Outcome&) override {}
 
  private:
+  bool MultiplayerDiceInteractable() const { return !AutoPlay && replay_.IsUpToDate(); }
   bool IsOwnStep(Step step) const;
 
   GameBoard& board_;

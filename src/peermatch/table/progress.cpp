@@ -34,7 +34,7 @@ bool Progress::Move(rules::PinNumber pin) {
   const auto move = rules::PlanMove(board, {*turn, pin}, die);
   if (!move) return false;
   const rules::Outcome outcome = rules::Apply(board, *move);
-  if (outcome.finished) ranks.push_back(*turn);
+  if (outcome.finished) PlayerWinnerList.push_back(*turn);
   extra_turn = outcome.extra_turn;
   step = Step::kReport;
   RankTheLast();
@@ -59,7 +59,7 @@ bool Progress::Leave(rules::Seat seat) {
 void Progress::RankTheLast() {
   if (!IsOver() || board.teams) return;
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
-    if (rules::IsRacing(board, seat)) ranks.push_back(seat);
+    if (rules::IsRacing(board, seat)) PlayerWinnerList.push_back(seat);
   }
 }
 
@@ -67,7 +67,7 @@ bool Progress::IsOver() const { return rules::IsOver(board); }
 
 bool Progress::IsWinner(rules::Seat seat) const {
   if (board.teams) return std::ranges::count(rules::Winners(board), seat) > 0;
-  return !ranks.empty() && ranks.front() == seat;
+  return !PlayerWinnerList.empty() && PlayerWinnerList.front() == seat;
 }
 
 rules::Seat Progress::NextTurn() const {

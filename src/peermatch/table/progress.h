@@ -30,7 +30,7 @@ struct Progress {
 
   rules::Board board;
   // The seats that have finished, the first one first.
-  std::vector<rules::Seat> ranks;
+  std::vector<rules::Seat> PlayerWinnerList;
   std::optional<rules::Seat> turn;
   Step step = Step::kHandOver;
   int die = 0;

@@ -75,8 +75,9 @@ int Seating::Count() const {
 
 rules::Board Seating::NewBoard(rules::Variant variant) const {
   rules::Board board{.variant = variant, .teams = teams};
-  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat)
+  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
     board.seats[seat].playing = IsTaken(seat);
+  }
   return board;
 }
 

@@ -61,7 +61,7 @@ class Reader {
 
   bool ReadRanks() {
     const auto records = List<PlayerWinProperties>(Constants::KEY_PLAYER_WIN_PROPERTIES);
-    std::vector<rules::Seat>& ranks = progress_.ranks;
+    std::vector<rules::Seat>& ranks = progress_.PlayerWinnerList;
     return records && std::ranges::all_of(*records, [&](const PlayerWinProperties& record) {
              const auto seat = seating_.SeatOf(record.PlayerId);
              if (!seat || std::ranges::count(ranks, *seat) > 0) return false;

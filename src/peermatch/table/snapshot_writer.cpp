@@ -19,7 +19,8 @@ std::vector<PlayerPinProperties> ListPins(const rules::Board& board, const Seati
   return pins;
 }
 
-std::vector<PlayerGameProperties> ListSeats(const Progress& progress, const Seating& seating) {
+std::vector<PlayerGameProperties> PlayerGamePropertiesUpdatedList(const Progress& progress,
+                                                                  const Seating& seating) {
   std::vector<PlayerGameProperties> seats;
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
     if (seating.IsTaken(seat)) seats.push_back(DescribeSeat(progress, seating, seat));
@@ -29,7 +30,7 @@ std::vector<PlayerGameProperties> ListSeats(const Progress& progress, const Seat
 
 std::vector<PlayerWinProperties> ListRanks(const Progress& progress, const Seating& seating) {
   std::vector<PlayerWinProperties> ranks;
-  for (const rules::Seat seat : progress.ranks) {
+  for (const rules::Seat seat : progress.PlayerWinnerList) {
     ranks.push_back({static_cast<int>(ranks.size()) + 1, seating.PhotonPlayerID(seat)});
   }
   return ranks;
@@ -56,7 +57,7 @@ PlayerGameProperties DescribeSeat(const Progress& progress, const Seating& seati
   return {.PlayerID = seating.PhotonPlayerID(seat),
           .OpponentPinBite = progress.board.seats[seat].captured,
           .IsContainerAlreadyWins = rules::HasFinished(progress.board, seat),
-          .PlayerWinCount = static_cast<int>(progress.ranks.size()),
+          .PlayerWinCount = static_cast<int>(progress.PlayerWinnerList.size()),
           .PinWinStatus = std::move(home)};
 }
 
@@ -66,7 +67,8 @@ net::TextMap WriteSnapshot(const Progress& progress, const Seating& seating,
   const int on_turn = progress.turn ? seating.PhotonPlayerID(*progress.turn) : kNobody;
   return {{Constants::KEY_OTHERPLAYERID, std::to_string(seating.PhotonPlayerID(addressee))},
           {Constants::KEY_JSONDATA, json::Write(ListPins(progress.board, seating))},
-          {Constants::KEY_PLAYER_GAME_PROPERTIES, json::Write(ListSeats(progress, seating))},
+          {Constants::KEY_PLAYER_GAME_PROPERTIES,
+           json::Write(PlayerGamePropertiesUpdatedList(progress, seating))},
           {Constants::KEY_PLAYER_WIN_PROPERTIES, json::Write(ListRanks(progress, seating))},
           {Constants::KEY_MOVABLE_PIN, json::Write(ListMovablePins(progress, addressee))},
           {Constants::KEY_TIME_DURATION, "0"},

@@ -59,14 +59,14 @@ TEST(BackKey, ClosesAnOpenListAndNotItsPopupAsWell) {
 
 TEST(BackKey, LeavesALocalGameAsTheSeatsOfATeamGameDo) {
   OfflinePhone phone;
-  for (const char* button : {"ButtonPlayOffline", "ButtonPlay", "gamePlayers_0"}) {
+  for (const char* button : {"ButtonPlayOffline", "ButtonPlay", "PlayerProfileButton_0"}) {
     phone.Tap(button);
   }
   EXPECT_FALSE(phone.Sees("TeamUpLeavePlayerPopup"));
   EXPECT_EQ(Exit(phone), kQuestion);
 
   for (const char* button : {"ButtonPlayOffline", "ButtonTeamUpModeDisable", "ButtonPlay",
-                             "gamePlayers_1", "Button_Close", "gamePlayers_2"}) {
+                             "PlayerProfileButton_1", "Button_Close", "PlayerProfileButton_2"}) {
     phone.Tap(button);
   }
   EXPECT_EQ(phone.Scene(), "GamePlay");

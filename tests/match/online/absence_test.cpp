@@ -86,7 +86,7 @@ TEST_F(Absence, ALeaverForfeitsTheBetAndTheOthersPlayOn) {
   Start(3);
   GiveUp(*phones[0]);
   PlayTurn(world, phones);
-  EXPECT_TRUE(phones[1]->Sees("gamePlayers_2/LeftPlayerPanel"));
+  EXPECT_TRUE(phones[1]->Sees("LeftPlayerPanel_2"));
   EXPECT_FALSE(phones[1]->Board().seats[2].playing);
   GiveUp(*phones[1]);
   AwaitSight(world, *phones[2], "WinPopup");

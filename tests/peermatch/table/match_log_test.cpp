@@ -100,7 +100,7 @@ TEST_F(Log, LeaversAreSkippedAndTheLastOneLeftWins) {
   EXPECT_EQ(log.progress().NextTurn(), 2);
   EXPECT_FALSE(log.progress().IsOver());
   ASSERT_TRUE(log.Remove(0));
-  EXPECT_THAT(log.progress().ranks, ::testing::ElementsAre(2));
+  EXPECT_THAT(log.progress().PlayerWinnerList, ::testing::ElementsAre(2));
   EXPECT_TRUE(log.progress().IsWinner(2));
   ExpectIgnored({Turn(3), From(3, 15, 3)});
 }

@@ -4,7 +4,7 @@ import widgets
 Box {
     property alias text: line.text
 
-    objectName: "ChatLine"
+    objectName: "PlayerchatPrefabs"
     width: line.contentWidth + 32
     height: line.contentHeight + 20
     radius: 18

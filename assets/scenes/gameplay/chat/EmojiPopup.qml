@@ -38,10 +38,9 @@ Popup {
 
             SlabButton {
                 required property string modelData
-                required property int index
                 readonly property string tag: "Phrase"
 
-                objectName: "ChatTextButton_" + index
+                objectName: "ChatTextButton"
                 width: 215
                 height: 66
                 size: 23

@@ -17,5 +17,5 @@ Item {
     BuddyCard { objectName: "BuddyRequestAcceptedNotification"; accent: Theme.green }
     BuddyCard { objectName: "BuddyRequestDeniedNotification"; accent: Theme.red }
     BuddyCard { objectName: "BuddyRequestSentNotification"; asks: true }
-    MessagePopup { objectName: "LeavePopup"; visible: false }
+    MessagePopup { objectName: "ResponsePopup"; visible: false }
 }

@@ -31,12 +31,13 @@ TEST_P(Panels, LinesPhrasesAndEmojiAppearBesideTheSendersSeatForAMoment) {
   world.Wait(1.3);
   EXPECT_FALSE(bob.Sees("PlayerChatBox_2"));
 
-  Go(bob, {"EmojiButton", "ChatTextButton_2"});
-  EXPECT_EQ(ann.Text("PlayerChatBox_2"), "Well played!");
+  Go(bob, {"EmojiButton", "ChatTextButton"});
+  EXPECT_EQ(ann.Text("PlayerChatBox_2"), "Good game!");
   Go(bob, {"EmojiButton", "wink"});
   EXPECT_TRUE(ann.Sees("PlayerEmojiBox_2"));
   Go(bob, {"ChatButton"});
-  EXPECT_THAT(bob.Texts("ChatLine"), ElementsAre(ann.Stored("USER_NAME").str() + " : <b>Hi</b>"));
+  EXPECT_THAT(bob.Texts("PlayerchatPrefabs"),
+              ElementsAre(ann.Stored("USER_NAME").str() + " : <b>Hi</b>"));
 }
 
 TEST_P(Panels, AnOpenPopupCoversTheDieAndClosingItGivesTheDieBack) {
@@ -51,7 +52,7 @@ TEST_P(Panels, WithChatOffThereIsNoChatButtonAndNoPhraseIsShown) {
   Go(bob, {"ButtonOptions", "ButtonSetting", "GameChatButton", "ButtonClose"});
   SitDown(world, phones, TableKind::OneOnOne);
   EXPECT_FALSE(bob.Sees("ChatButton"));
-  Go(bob, {"EmojiButton", "ChatTextButton_0"});
+  Go(bob, {"EmojiButton", "ChatTextButton"});
   EXPECT_TRUE(ann.Sees("PlayerChatBox_2"));
   EXPECT_FALSE(bob.Sees("PlayerChatBox_0"));
 }

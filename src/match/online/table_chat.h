@@ -2,29 +2,28 @@
 
 #include "match/chat/chat_channel.h"
 #include "match/chat/chat_display.h"
-#include "match/online/event_controller.h"
-#include "match/waiting/waiting_panels.h"
+#include "match/seats.h"
 
 namespace tavlora {
 
-// Joins the waiting panels, the chat and the result popups to the referee.
-class TablePanels : public Component, public ChatChannel {
+// The chat of a refereed table, whose events name a player by user id.
+class TableChat : public ChatChannel {
  public:
-  TablePanels(Object canvas, GameController& game, EventController& events);
+  TableChat(const Object& canvas, const Seats& seats) : seats_(seats), display_(canvas) {}
 
   void RaiseEventSendMessage(const std::string& Message) override;
   void RaiseEventSendChatMessage(const std::string& Message) override;
   void RaiseEventSendEmojiMessage(const std::string& Message) override;
 
- private:
   void SetPlayersMessageList(const ModelSocialProfile::TextChatSendModel& data);
   void SetPlayerMessageInBoard(const ModelSocialProfile::MessageSendModel& data);
   void SetPlayerEmojiMessageInBoard(const ModelSocialProfile::EmojiSendModel& data);
 
-  GameController& game_;
-  EventController& events_;
-  const WaitingPanels waiting_{object()};
-  ChatDisplay chat_{game_};
+  ChatDisplay& Chat() { return display_; }
+
+ private:
+  const Seats& seats_;
+  ChatDisplay display_;
 };
 
 }  // namespace tavlora
