@@ -29,7 +29,7 @@ void GameBoard::SetState(const rules::Board& board) {
 
 void GameBoard::AddSeat(rules::Seat seat) {
   PinContainerHandller& container = pins_.Container(seat);
-  if (!container.State().playing) container.SetState({.playing = true});
+  if (!container.IsPlaying()) container.SetState({.playing = true});
 }
 
 void GameBoard::RemoveSeat(rules::Seat seat) {

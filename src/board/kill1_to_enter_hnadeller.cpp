@@ -46,7 +46,7 @@ bool Kill1ToEnterHnadeller::IsTapped() const {
 
 bool Kill1ToEnterHnadeller::IsLocked() const {
   const PinContainerHandller& container = pins_.Container(seat_);
-  return container.IsEnabled() &&
+  return container.IsPlaying() &&
          !rules::MayEnterHomeColumn(pins_.variant(), container.OpponentPinBite);
 }
 

@@ -16,7 +16,7 @@ PinContainerHandller::PinContainerHandller(Object object, rules::Seat seat, cons
 }
 
 rules::SeatState PinContainerHandller::State() const {
-  rules::SeatState state{.playing = object().IsActive(),
+  rules::SeatState state{.playing = playing_,
                          .captured = OpponentPinBite,
                          .sixes = GetPlayerSixCount,
                          .misses = GetPlayerTurnCount};
@@ -25,7 +25,8 @@ rules::SeatState PinContainerHandller::State() const {
 }
 
 void PinContainerHandller::SetState(const rules::SeatState& state) {
-  object().SetActive(state.playing);
+  playing_ = state.playing;
+  object().SetActive(playing_);
   OpponentPinBite = state.captured;
   GetPlayerSixCount = state.sixes;
   GetPlayerTurnCount = state.misses;

@@ -9,12 +9,13 @@ namespace tavlora {
 // The cell objects of the board, by square.
 using BoardCells = std::array<Object, rules::kSquares>;
 
-// One seat's four pins and the path that they travel. It is shown while the seat plays.
+// One seat's four pins and the path that they travel. SetState shows it while the seat plays.
 class PinContainerHandller : public Component {
  public:
   PinContainerHandller(Object object, rules::Seat seat, const BoardCells& cells,
                        const Object& yard);
 
+  bool IsPlaying() const { return playing_; }
   rules::SeatState State() const;
   // Puts every pin in its place at once, unmarked.
   void SetState(const rules::SeatState& state);
@@ -30,7 +31,9 @@ class PinContainerHandller : public Component {
   bool OpponentPinBite = false;
   // The seat position, which an online match assigns.
   int ContanerIndex;
-  bool IsConnected = true;
+
+ private:
+  bool playing_ = false;
 };
 
 }  // namespace tavlora

@@ -65,7 +65,9 @@ void GameBoardSetup::StopTurnAnnimation() const {
 
 void GameBoardSetup::ShowStanding(const Progress& progress) const {
   for (const auto& player : game_.gamePlayers) {
-    player->LeftPlayerPanel.SetActive(!progress.board.seats[player->seat()].playing);
+    const rules::Seat seat = player->seat();
+    player->LeftPlayerPanel.SetActive(!progress.board.seats[seat].playing);
+    game_.Board().Pins().Container(seat).object().SetActive(seating_.IsTaken(seat));
     player->PlayersToAssignRank.Hide();
   }
   int rank = 0;

@@ -42,7 +42,7 @@ class GameBoardSetup : public Scope {
   Routine PlayWinPartical() const { return game_.Board().PlayWinPartical(); }
   void StartTimer(rules::Seat seat) const;
   void StopTurnAnnimation() const;
-  // The rank badges, and the panels of those who have left.
+  // The rank badges, and the panels of those who have left, whose pins stay in their yard.
   void ShowStanding(const Progress& progress) const;
 
   void ShowMessagePopup(const std::string& message) const { game_.ShowMessagePopup(message); }

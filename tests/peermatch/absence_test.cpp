@@ -69,6 +69,7 @@ TEST_F(PeerAbsence, ALeaverForfeitsTheBetAndTheLastOneLeftIsPaid) {
   GiveUp(*phones[0]);
   PlayTurn(world, phones);
   EXPECT_TRUE(phones[1]->Sees("LeftPlayerPanel_3"));
+  EXPECT_TRUE(phones[1]->Sees("GameObject_PinContainer_3/Pin_1"));
   GiveUp(*phones[1]);
   AwaitSight(world, *phones[2], "WinPopup");
   EXPECT_THAT(Gains(), ElementsAre(-100, -100, 200));

@@ -31,6 +31,11 @@ void ResultPopups::ShowTeamResult(const std::string& team,
   WinPopup_TeamUp_Offline.Show(team, rows);
 }
 
+void ResultPopups::SetFestive(bool festive) const {
+  WinPopup.SetFestive(festive);
+  WinPopup_TeamUp_Offline.SetFestive(festive);
+}
+
 void ResultPopups::ShowWin(const ModelSocialProfile::PlayerWinning& winner) const {
   ShowRanks("You win!", {RowOf(winner)}, std::to_string(winner.WinningAmount));
 }

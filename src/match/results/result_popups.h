@@ -18,6 +18,8 @@ class ResultPopups {
   void ShowRanks(const std::string& headline, std::vector<ResultRow> rows,
                  const std::string& gold) const;
   void ShowTeamResult(const std::string& team, const std::vector<ResultRow>& rows) const;
+  // A player who has lost sees those two without the trophy.
+  void SetFestive(bool festive) const;
 
   // The referee's verdict, on the winner's phone and on the others.
   void ShowWin(const ModelSocialProfile::PlayerWinning& winner) const;

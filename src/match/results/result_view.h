@@ -25,6 +25,8 @@ class ResultView : public Component {
   using Component::Component;
 
   Routine TakeSSAndShare();
+  // A trophy and confetti, or a sad pin.
+  void SetFestive(bool festive) const { object().Set("festive", festive); }
 
  protected:
   static constexpr std::size_t kRows = rules::kSeats;

@@ -29,6 +29,7 @@ void MatchEnd::SetPlayerWinningAmount() const {
   if (!final_) return;
   if (purse_.Winnings()) PeerEvents::RaiseEventSendWinnerUserData(*purse_.Winnings());
   GameSoundManger::instance->WinnerScreen.Play();
+  setup_.game().Results().SetFestive(final_->IsWinner(kOwnSeat));
   seating_.teams ? ShowTeams() : ShowRanks();
 }
 

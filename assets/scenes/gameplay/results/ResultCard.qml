@@ -6,7 +6,6 @@ import ".."
 Item {
     id: result
 
-    property alias emblem: emblem.picture
     property alias headline: headline.text
     property alias headlineName: headline.objectName
     property alias goldName: gold.objectName
@@ -34,9 +33,8 @@ Item {
         height: column.y + column.height + 30
 
         Picture {
-            id: emblem
-
             x: 146; y: -146; width: 200; height: 200
+            picture: result.festive ? "trophy" : "sad_pin"
 
             NumberAnimation on scale { running: result.visible; from: 0.4; to: 1; duration: 450; easing.type: Easing.OutBack }
         }

@@ -1,7 +1,7 @@
 import QtQuick
 
 Item {
-    ResultCard { objectName: "WinPopup"; emblem: "trophy"; headlineName: "Headline"; goldName: "WinningBetAmount"; goldCaption: "Your prize" }
-    ResultCard { objectName: "LosePopup"; emblem: "sad_pin"; festive: false; headlineName: "Headline"; goldName: "LoseAmount"; goldCaption: "You lost" }
-    ResultCard { objectName: "WinPopup_TeamUp_Offline"; emblem: "trophy"; headlineName: "WinnerTeamName" }
+    ResultCard { objectName: "WinPopup"; headlineName: "Headline"; goldName: "WinningBetAmount"; goldCaption: "Your prize" }
+    ResultCard { objectName: "LosePopup"; festive: false; headlineName: "Headline"; goldName: "LoseAmount"; goldCaption: "You lost" }
+    ResultCard { objectName: "WinPopup_TeamUp_Offline"; headlineName: "WinnerTeamName" }
 }

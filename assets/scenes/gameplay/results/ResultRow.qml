@@ -22,7 +22,15 @@ Box {
         Label { id: rank; objectName: "Rank_" + row.index; anchors.centerIn: parent; size: 24; color: row.first ? Theme.ink : Theme.white }
     }
     Avatar { objectName: "WinnerPlayersPhoto_" + row.index; x: 64; y: 8 }
-    Label { objectName: "WinnerPlayersName_" + row.index; x: 132; width: prize.x - x - 8; height: row.height; size: 26; color: Theme.ink }
+    Label {
+        objectName: "WinnerPlayersName_" + row.index
+        x: 132; width: prize.x - x - 8; height: row.height
+        // Two partners' names, or a very wide one, take two lines.
+        size: text.length > 15 ? 21 : 26
+        fontSizeMode: Text.Fit
+        wrapMode: Text.Wrap
+        color: Theme.ink
+    }
     Row {
         id: prize
 
