@@ -15,6 +15,7 @@ PlayerController::PlayerController(Object panel, GameBoard& board, rules::Seat s
       seat_(seat),
       RealPlayerImage(searching_entry.Find("RealPlayerImage")),
       RealPlayerName(searching_entry.Find("RealPlayerName")) {
+  SetAlignment(seat > 1 ? Utility::Right : Utility::Left);
   SetColorIndex(static_cast<Utility::ColorIndex>(seat));
 }
 

@@ -52,6 +52,7 @@ class PlayerController : public Component {
   const Object Cell;
 
  private:
+  void SetAlignment(Utility::PlayerAlignment side) { Alignment = side; }
   void SetNameAndColor(const Playerdata& data);
   void SetInfoPanel(std::string look) const { object().SetMaterial(std::move(look)); }
   void SetCellsMaterial(std::string look) const { Cell.SetMaterial(std::move(look)); }
@@ -63,7 +64,7 @@ class PlayerController : public Component {
 
   GameBoard& board_;
   const rules::Seat seat_;
-  const Utility::PlayerAlignment Alignment = seat_ > 1 ? Utility::Right : Utility::Left;
+  Utility::PlayerAlignment Alignment = Utility::Left;
   const Object CellHome = board_.Quarter(seat_).Find("CellHome");
   const Object WinBox = board_.Quarter(seat_).Find("WinBox");
   const Object PinsHome = board_.Quarter(seat_).Find("PinsHome");

@@ -32,6 +32,7 @@ MultiplayerGameController::MultiplayerGameController(Object canvas, GameControll
     : Component(std::move(canvas)), game_(game) {}
 
 void MultiplayerGameController::Awake() {
+  MultiplayerWork.Show();
   PhotonManager::Instance->Attach(*this);
   ResponsePopup.ok.OnClick(*this, PlayerLeftRoom);
   ExitGameHandeller::GiveUpConfirmed.Connect(*this, [this] { GiveUp(); });

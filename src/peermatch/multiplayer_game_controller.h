@@ -42,8 +42,9 @@ class MultiplayerGameController : public Component, public IPhotonCallbacks, pub
   void Dismiss(const std::string& reason);
 
   GameController& game_;
+  const Object MultiplayerWork = Find("MultiplayerWork");
   ResponsePopupHandeller& ResponsePopup =
-      Find("MultiplayerWork/ResponsePopup").Add<ResponsePopupHandeller>();
+      MultiplayerWork.Find("ResponsePopup").Add<ResponsePopupHandeller>();
   Gathering gathering_{game_};
   std::optional<PeerMatch> match_;
   std::optional<BuddyDesk> buddies_;

@@ -10,10 +10,10 @@ namespace tavlora {
 ChatHandeller::ChatHandeller(Object canvas, ChatChannel& channel)
     : Component(std::move(canvas)), channel_(channel) {
   for (const Object& button : EmojiPopup.FindTagged("Phrase")) {
-    button.Add<ChatTexthandeller>(channel, EmojiPopup);
+    button.Add<ChatTexthandeller>(channel, ChatEmojiPopup);
   }
   for (const Object& button : EmojiPopup.FindTagged("Emoji")) {
-    button.Add<EmojiHandeller>(channel, EmojiPopup);
+    button.Add<EmojiHandeller>(channel, ChatEmojiPopup);
   }
 }
 
@@ -27,9 +27,13 @@ void ChatHandeller::Start() {
 }
 
 void ChatHandeller::BindPopup(const ui::Button& opener, const Object& popup) {
-  opener.OnClick(*this, [popup] { popup.Show(); });
+  opener.OnClick(*this, [this, popup] {
+    ChatPopup.SetActive(popup == ChatPopup);
+    EmojiPopup.SetActive(popup == EmojiPopup);
+    ChatEmojiPopup.Show();
+  });
   for (const char* signal : {"closeTapped", "scrimTapped"}) {
-    popup.On(signal, *this, [popup] { popup.Hide(); });
+    popup.On(signal, *this, [this] { ChatEmojiPopup.Hide(); });
   }
 }
 
@@ -38,7 +42,7 @@ void ChatHandeller::SendMessage() {
   Log::Debug("SendMessage++++called");
   channel_.RaiseEventSendMessage(Message.text());
   Message.SetText("");
-  ChatPopup.Hide();
+  ChatEmojiPopup.Hide();
 }
 
 }  // namespace tavlora

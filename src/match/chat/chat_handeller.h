@@ -21,8 +21,10 @@ class ChatHandeller : public Component {
   ChatChannel& channel_;
   const ui::Button ChatButton = Find("ChatButton");
   const ui::Button EmojiButton = Find("EmojiButton");
-  const Object ChatPopup = Find("ChatEmojiPopup/ChatPopup");
-  const Object EmojiPopup = Find("ChatEmojiPopup/EmojiPopup");
+  // Shown while one of the two popups in it is open.
+  const Object ChatEmojiPopup = Find("ChatEmojiPopup");
+  const Object ChatPopup = ChatEmojiPopup.Find("ChatPopup");
+  const Object EmojiPopup = ChatEmojiPopup.Find("EmojiPopup");
   const ui::InputField Message = ChatPopup.Find("Message");
   const ui::Button ButtonSendMessage = ChatPopup.Find("ButtonSendMessage");
 };

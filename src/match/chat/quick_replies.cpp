@@ -2,24 +2,22 @@
 
 namespace tavlora {
 
-ChatTexthandeller::ChatTexthandeller(Object button, ChatChannel& channel, Object popup)
-    : Component(std::move(button)), channel_(channel), EmojiPopup(std::move(popup)) {
+void ChatTexthandeller::Awake() {
   ChatTextButton.OnClick(*this, [this] { SendChatTextMessage(); });
 }
 
 void ChatTexthandeller::SendChatTextMessage() {
   channel_.RaiseEventSendChatMessage(ui::Text(ChatTextButton).Get());
-  EmojiPopup.Hide();
+  popup_.Hide();
 }
 
-EmojiHandeller::EmojiHandeller(Object button, ChatChannel& channel, Object popup)
-    : Component(std::move(button)), channel_(channel), EmojiPopup(std::move(popup)) {
+void EmojiHandeller::Awake() {
   EmojiButton.OnClick(*this, [this] { SendEmojiMessage(); });
 }
 
 void EmojiHandeller::SendEmojiMessage() {
   channel_.RaiseEventSendEmojiMessage(EmojiButton.Name());
-  EmojiPopup.Hide();
+  popup_.Hide();
 }
 
 }  // namespace tavlora

@@ -4,32 +4,42 @@
 #include "platform/engine/component.h"
 #include "platform/ui/widgets.h"
 
-// The buttons that say something with one tap, and close their popup.
 namespace tavlora {
 
-// Its label is the phrase.
-class ChatTexthandeller : public Component {
+// A button that says something with one tap, and closes its popup.
+class QuickReply : public Component {
  public:
-  ChatTexthandeller(Object button, ChatChannel& channel, Object popup);
+  QuickReply(Object button, ChatChannel& channel, Object popup)
+      : Component(std::move(button)), channel_(channel), popup_(std::move(popup)) {}
+
+ protected:
+  ChatChannel& channel_;
+  const Object popup_;
+};
+
+// Its label is the phrase.
+class ChatTexthandeller : public QuickReply {
+ public:
+  using QuickReply::QuickReply;
 
   void SendChatTextMessage();
 
  private:
-  ChatChannel& channel_;
-  const Object EmojiPopup;
+  void Awake() override;
+
   const ui::Button ChatTextButton = object();
 };
 
 // Its name is that of the emoji.
-class EmojiHandeller : public Component {
+class EmojiHandeller : public QuickReply {
  public:
-  EmojiHandeller(Object button, ChatChannel& channel, Object popup);
+  using QuickReply::QuickReply;
 
   void SendEmojiMessage();
 
  private:
-  ChatChannel& channel_;
-  const Object EmojiPopup;
+  void Awake() override;
+
   const ui::Button EmojiButton = object();
 };
 

@@ -2,6 +2,7 @@ import QtQuick
 
 Item {
     objectName: "ChatEmojiPopup"
+    visible: false
 
     ChatPopup {}
     EmojiPopup {}

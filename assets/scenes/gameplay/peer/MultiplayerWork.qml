@@ -4,6 +4,7 @@ import widgets
 // What only a peer-hosted match shows.
 Item {
     objectName: "MultiplayerWork"
+    visible: false
 
     Popup {
         objectName: "PlayerProfilePopup_GamePlay"

@@ -44,7 +44,7 @@ Item {
             x: 26; y: 58; width: 440
             spacing: 10
 
-            Label { id: headline; width: parent.width; height: 56; size: 40; color: Theme.ink; horizontalAlignment: Text.AlignHCenter }
+            Label { id: headline; width: parent.width; height: 56; size: 40; minimumPixelSize: 20; color: Theme.ink; horizontalAlignment: Text.AlignHCenter }
             ResultGold { id: gold }
             Repeater { model: 4; ResultRow {} }
             Item { width: 1; height: 2 }

@@ -24,7 +24,7 @@ Box {
     Avatar { objectName: "WinnerPlayersPhoto_" + row.index; x: 64; y: 8 }
     Label {
         objectName: "WinnerPlayersName_" + row.index
-        x: 132; width: prize.x - x - 8; height: row.height
+        x: 132; y: 8; width: prize.x - x - 8; height: row.height - 16
         // Two partners' names, or a very wide one, take two lines.
         size: text.length > 15 ? 21 : 26
         fontSizeMode: Text.Fit
