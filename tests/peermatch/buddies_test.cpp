@@ -1,4 +1,5 @@
 #include "peermatch/peer_table.h"
+#include "support/wire_tap.h"
 
 namespace tavlora::testing {
 namespace {
@@ -52,6 +53,15 @@ TEST_F(PeerBuddies, ARequestGoesAwayUnansweredAndTheSettingRefusesForThePlayer) 
   Go(*phones[0], {"PlayerProfileButton_2", "BuddyIcon"});
   EXPECT_FALSE(phones[1]->Sees("BuddyRequestSentNotification"));
   EXPECT_TRUE(phones[0]->Sees("BuddyRequestDeniedNotification"));
+}
+
+TEST_F(PeerBuddies, AProfileThatCannotBeFetchedIsReportedOnTheBoard) {
+  Start(2);
+  WireTap wire(world.server());
+  wire.fails_http = true;
+  Go(*phones[0], {"PlayerProfileButton_2"});
+  EXPECT_NE(ReadMessage(world, *phones[0]), "");
+  EXPECT_FALSE(phones[0]->Sees("PlayerProfilePopup_GamePlay"));
 }
 
 TEST_F(PeerBuddies, FriendsAddEachOtherWithoutAsking) {
