@@ -44,13 +44,18 @@ class OnlineMatch {
   // A table that lost a player ahead of its start may wait for another, who will not come.
   void LeaveUnlessStarted() {
     started_ |= std::ranges::any_of(players_, &Player::IsOnTurn);
-    if (started_ || now_ < kLongestStart) return;
+    if (started_ || now_ < kLongestStart || IsRecovering()) return;
     if (!std::ranges::count(players_, Stage::kGone, &Player::stage)) {
       throw PhoneFailure("the match does not start");
     }
     for (Player& player : players_) {
       if (player.stage == Stage::kPlaying) player.GiveUp();
     }
+  }
+
+  bool IsRecovering() const {
+    return std::ranges::any_of(players_,
+                               [this](const Player& player) { return player.IsRecovering(now_); });
   }
 
   bool IsOn() const {

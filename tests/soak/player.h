@@ -35,8 +35,9 @@ class Player {
 
   void GiveUp();
 
+  bool IsRecovering(double now) const { return troubled || now < recovered_at_; }
   // Untroubled, with nothing over its board.
-  bool IsPresent(double now) const { return CanTap() && !troubled && now >= recovered_at_; }
+  bool IsPresent(double now) const { return CanTap() && !IsRecovering(now); }
   bool CanTap() const { return stage == Stage::kPlaying && !covered_ && !frozen; }
   bool IsOnTurn() const { return board.turn >= 0 && board.seats[board.turn].user == user; }
   bool MayPick() const;
