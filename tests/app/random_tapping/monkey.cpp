@@ -24,6 +24,15 @@ bool IsField(const drive::SeenObject& object) {
   return object.name.find("Input") != std::string::npos || object.name == "Message";
 }
 
+const drive::SeenObject* TopmostCloser(const drive::ScreenAnswer& screen) {
+  const auto closer =
+      std::find_if(screen.objects.rbegin(), screen.objects.rend(), [](const auto& object) {
+        return object.button &&
+               (object.name == "ok" || object.name.find("Close") != std::string::npos);
+      });
+  return closer == screen.objects.rend() ? nullptr : &*closer;
+}
+
 }  // namespace
 
 void Monkey::Act() {
@@ -96,6 +105,8 @@ void Monkey::FindTheMenu() {
     // Ending the app is not a way out.
     if (screen.scene != "GamePlay" && phone_.Sees("Button_Yes")) {
       Do("tap Button_Close");
+    } else if (const drive::SeenObject* closer = TopmostCloser(screen); closer && Below(2) == 0) {
+      Do("tap " + closer->name);
     } else if (Below(5) == 0) {
       Do("back");
     } else if (const drive::SeenObject* button = PickButton(screen)) {
