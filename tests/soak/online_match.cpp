@@ -58,6 +58,14 @@ class OnlineMatch {
                                [this](const Player& player) { return player.IsRecovering(now_); });
   }
 
+  // Nobody else hands the turn over for as long as the host's connection stands.
+  bool IsHostInTrouble() const {
+    const auto troubled_host = [](const Player& player) {
+      return player.board.master && player.troubled;
+    };
+    return plan_.kind == Kind::kPeer && std::ranges::any_of(players_, troubled_host);
+  }
+
   bool IsOn() const {
     if (now_ > kLongestMatchSeconds) throw PhoneFailure("the match does not end");
     return faults_.AnyUnderWay() || std::ranges::count(players_, Stage::kPlaying, &Player::stage);
@@ -69,7 +77,7 @@ class OnlineMatch {
         chance_.OneIn(8) ? chance_.Between(0.02, 0.8) : chance_.Between(1.4, 2.4);
     Pass(seconds);
     faults_.EndDue(now_);
-    for (Player& player : players_) player.Look(now_);
+    for (Player& player : players_) player.Look(now_, IsHostInTrouble());
     const bool agreed = CompareBoards();
     for (Player& player : players_) TapIfDue(player, agreed);
     LeaveUnlessStarted();

@@ -24,12 +24,13 @@ void Patience::Watch(bool is_so, double now) {
 Player::Player(testing::Phone& phone, int number)
     : phone(phone), name("phone " + std::to_string(number)), user(testing::UserOf(phone)) {}
 
-void Player::Look(double now) {
+void Player::Look(double now, bool host_in_trouble) {
   if (stage != Stage::kPlaying || frozen || !ReadBoard(now)) return;
   // A whole screen costs far more to read than a board, and what covers a board soon stops it.
   if (now >= next_survey_ || covered_ || !IsPresent(now)) Survey(now);
   loader_.Watch(covered_ && !troubled, now);
-  turn_.Watch(IsPresent(now) && IsOnTurn() && !board.canRoll && !MayPick() && board.atRest, now);
+  const bool idle = IsOnTurn() && !board.canRoll && !MayPick() && board.atRest;
+  turn_.Watch(IsPresent(now) && idle && !host_in_trouble, now);
 }
 
 bool Player::ReadBoard(double now) try {

@@ -29,7 +29,7 @@ class Player {
   Player(testing::Phone& phone, int number);
 
   // Looks at the phone, once after each step.
-  void Look(double now);
+  void Look(double now, bool host_in_trouble);
   // Ends a fault. The phone gets that long to catch up.
   void Recover(double now, double seconds);
 
