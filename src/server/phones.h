@@ -20,7 +20,7 @@ struct Phone {
 // The connected phones, by connection and by user.
 class Phones {
  public:
-  void Add(PhoneId id) { phones_[id].visitor.phone = id; }
+  void Add(const Visitor& visitor) { phones_[visitor.phone].visitor = visitor; }
   void Remove(Phone& phone);
   Phone* Find(PhoneId id);
   std::vector<Phone*> SignedInAs(const std::string& user_id) const;

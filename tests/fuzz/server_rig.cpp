@@ -117,7 +117,7 @@ void ServerRig::Send(server::PhoneId line, const server::Frame& frame) {
 }
 
 void ServerRig::Connect(int phone) {
-  service_.Connected(state_.guests[phone].line = ++last_line_);
+  service_.Connected(state_.guests[phone].line = ++last_line_, /*remote=*/true);
   Say(phone, net::Hello{"v2.1", state_.guests[phone].token});
 }
 

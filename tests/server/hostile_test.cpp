@@ -104,6 +104,13 @@ TEST_F(Hostile, NoFloodGetsTheOpponentCutOffHoweverOftenItsSenderConnects) {
   EXPECT_FALSE(ann.IsCutOff());
 }
 
+TEST_F(Hostile, APhoneOnThisMachineIsNotTakenForAFloodHoweverFastItPlays) {
+  for (WirePhone* phone : {&ann, &cheat}) Sit(*phone, TableRequest("t", 2));
+  const std::string text(1000, 'x');
+  for (int sent = 0; sent < 100; ++sent) cheat.Send(net::SetProperties{{{"a", text}}});
+  EXPECT_THAT(cheat.Take(), ::testing::Each(::testing::Not(StartsWith(net::Refused::kName))));
+}
+
 TEST_F(Hostile, ALongFrameCountsAsManyShortOnes) {
   for (int sent = 0; sent < 5; ++sent) cheat.Send(std::string(32'000, 'x'));
   EXPECT_TRUE(cheat.IsCutOff());

@@ -23,7 +23,7 @@ TEST(Service, ALogoutCountsThoughTheGameEndsWhileItWaitsBehindASlowQuestion) {
   {
     NoLines lines;
     Service service(lines, std::move(backend), {.clock = [] { return Time(); }, .wake_now = [] {}});
-    service.Connected(1);
+    service.Connected(1, /*remote=*/true);
     for (const net::Request& request : std::vector<net::Request>{
              net::Hello{"v2.1", token},
              testing::RpcRequest(Constants::CHANGE_PASSWORD, {{"NewPassword", "abcd"}}),

@@ -36,7 +36,7 @@ class PhoneSession final : public Connection, public std::enable_shared_from_thi
   void Accept(const HttpMessage& upgrade) {
     stream_.async_accept(upgrade, [self = shared_from_this()](error_code error) {
       if (error || !self->board_->handler) return;
-      self->board_->handler->Connected(self->id_);
+      self->board_->handler->Connected(self->id_, self->ticket_ != nullptr);
       self->Read();
     });
   }

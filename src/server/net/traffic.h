@@ -36,7 +36,8 @@ class Lines : public Outbox {
 
 class TrafficHandler {
  public:
-  virtual void Connected(PhoneId phone) = 0;
+  // `remote`: from another machine, perhaps through a reverse proxy on this one.
+  virtual void Connected(PhoneId phone, bool remote) = 0;
   virtual void Received(PhoneId phone, std::string_view frame) = 0;
   virtual void Disconnected(PhoneId phone) = 0;
   virtual void Serve(WebRequest request, std::function<void(WebReply)> answer) = 0;

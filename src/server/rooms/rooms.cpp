@@ -106,7 +106,7 @@ std::optional<Rooms::Presence> Rooms::Find(const Visitor& visitor) const {
 std::optional<Rooms::Presence> Rooms::FindSpeaker(const Visitor& visitor, std::size_t bytes,
                                                   Time now) {
   const auto at = Find(visitor);
-  if (!at || at->room.SpendAirtime(at->actor, bytes, now)) return at;
+  if (!at || !visitor.remote || at->room.SpendAirtime(at->actor, bytes, now)) return at;
   Refuse(visitor, kTooMuchAtOnce);
   return std::nullopt;
 }

@@ -14,6 +14,8 @@ struct Visitor {
   std::string version;
   // Empty before a login, and until then no room or lobby lets it in.
   std::string user_id;
+  // A phone on this machine has no rate limit: a driven one plays a whole match in seconds.
+  bool remote = true;
 };
 
 // The room service: requests and the time in, frames out. It has no socket and knows no game.
