@@ -107,8 +107,8 @@ TEST_F(Hostile, NoFloodGetsTheOpponentCutOffHoweverOftenItsSenderConnects) {
 TEST_F(Hostile, APhoneOnThisMachineIsNotTakenForAFloodHoweverFastItPlays) {
   for (WirePhone* phone : {&ann, &cheat}) Sit(*phone, TableRequest("t", 2));
   const std::string text(1000, 'x');
-  for (int sent = 0; sent < 100; ++sent) cheat.Send(net::SetProperties{{{"a", text}}});
-  EXPECT_THAT(cheat.Take(), ::testing::Each(::testing::Not(StartsWith(net::Refused::kName))));
+  for (int sent = 0; sent < 100; ++sent) ann.Send(net::SetProperties{{{"a", text}}});
+  EXPECT_THAT(ann.Take(), ::testing::Each(::testing::Not(StartsWith(net::Refused::kName))));
 }
 
 TEST_F(Hostile, ALongFrameCountsAsManyShortOnes) {
