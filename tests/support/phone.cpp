@@ -16,9 +16,10 @@ Phone::Phone(Setup setup) : setup_(std::move(setup)) { Start(); }
 
 void Phone::Start() {
   sights_.clear();
-  process_.emplace(std::vector<std::string>{ProgramPath("tavlora-drive"), "--server", setup_.server,
-                                            "--data", Folder(), "--seed",
-                                            std::to_string(setup_.seed)});
+  // Qt complains at every start when it has no runtime folder.
+  process_.emplace(std::vector<std::string>{
+      "env", "XDG_RUNTIME_DIR=" + Folder().string(), ProgramPath("tavlora-drive"), "--server",
+      setup_.server, "--data", Folder(), "--seed", std::to_string(setup_.seed)});
   // Or the next run would draw the same table codes again.
   setup_.seed += 1ULL << 32;
 }

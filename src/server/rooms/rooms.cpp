@@ -29,26 +29,24 @@ void Rooms::Handle(const Visitor& visitor, const net::JoinRandom& request, Time 
   if (!PrepareJoin(visitor, request.properties, now)) return;
   const Place lobby{visitor.version, request.lobby};
   Room* room = lobbies_.RoomWithFreeSeat(lobby, request.max_players, visitor.user_id);
-  if (!room) return Fail(visitor, JoinError::kNoMatch, "No table is waiting for a player");
-  directory_.Seat(*room, visitor.phone, visitor.user_id, request.properties, now);
+  if (room) return directory_.Seat(*room, visitor.phone, visitor.user_id, request.properties, now);
+  searched_in_vain_[visitor.phone] = request.lobby;
+  Fail(visitor, JoinError::kNoMatch, "No table is waiting for a player");
 }
 
 void Rooms::Handle(const Visitor& visitor, const net::Join& request, Time now) {
+  const auto search = searched_in_vain_.extract(visitor.phone);
   if (!PrepareJoin(visitor, request.properties, now)) return;
   Room* room = directory_.Find({visitor.version, request.name});
+  // Two who search at the same moment both find nothing, and would each wait in a room of their
+  // own.
+  if (!room && request.create && search && search.mapped() == request.lobby) {
+    room = lobbies_.RoomWithFreeSeat({visitor.version, request.lobby}, request.create->max_players,
+                                     visitor.user_id);
+  }
   if (!room && request.create) return Create(visitor, request, now);
   if (!room) return Fail(visitor, JoinError::kNoSuchRoom, kNoSuchRoom);
-  if (request.create && !directory_.Fits(*room, *request.create)) {
-    return Fail(visitor, JoinError::kNoSuchRoom, "This table plays on other terms");
-  }
-  // A seat of the same user in an open room belongs to a connection that is about to time out. It
-  // goes before the door is tried, since a plugin may close the room when it is freed.
-  if (room->Info().open && room->PlayerOfUser(visitor.user_id)) {
-    directory_.Unseat(visitor.user_id, now);
-  }
-  if (!room->Info().open) return Fail(visitor, JoinError::kRoomFull, "This game has already begun");
-  if (!room->HasFreeSeat()) return Fail(visitor, JoinError::kRoomFull, "This table is full");
-  directory_.Seat(*room, visitor.phone, visitor.user_id, request.properties, now);
+  Enter(visitor, *room, request, now);
 }
 
 void Rooms::Handle(const Visitor& visitor, const net::Rejoin& request, Time now) {
@@ -92,6 +90,7 @@ void Rooms::Handle(const Visitor& visitor, net::EventView event, Time now) {
 }
 
 void Rooms::Drop(const Visitor& visitor, Time now) {
+  searched_in_vain_.erase(visitor.phone);
   Handle(visitor, net::LeaveLobby{}, now);
   Handle(visitor, net::Leave{}, now);
 }
@@ -122,6 +121,20 @@ bool Rooms::PrepareJoin(const Visitor& visitor, const net::Properties& propertie
   Drop(visitor, now);
   directory_.Settle();
   return true;
+}
+
+void Rooms::Enter(const Visitor& visitor, Room& room, const net::Join& request, Time now) {
+  if (request.create && !directory_.Fits(room, *request.create)) {
+    return Fail(visitor, JoinError::kNoSuchRoom, "This table plays on other terms");
+  }
+  // A seat of the same user in an open room belongs to a connection that is about to time out. It
+  // goes before the door is tried, since a plugin may close the room when it is freed.
+  if (room.Info().open && room.PlayerOfUser(visitor.user_id)) {
+    directory_.Unseat(visitor.user_id, now);
+  }
+  if (!room.Info().open) return Fail(visitor, JoinError::kRoomFull, "This game has already begun");
+  if (!room.HasFreeSeat()) return Fail(visitor, JoinError::kRoomFull, "This table is full");
+  directory_.Seat(room, visitor.phone, visitor.user_id, request.properties, now);
 }
 
 void Rooms::Create(const Visitor& visitor, const net::Join& request, Time now) {

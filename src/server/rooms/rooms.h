@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ class Rooms {
   // None, with a refusal, also when the seat has no airtime for so many bytes.
   std::optional<Presence> FindSpeaker(const Visitor& visitor, std::size_t bytes, Time now);
   bool PrepareJoin(const Visitor& visitor, const net::Properties& properties, Time now);
+  void Enter(const Visitor& visitor, Room& room, const net::Join& request, Time now);
   void Create(const Visitor& visitor, const net::Join& request, Time now);
   void Fail(const Visitor& visitor, int code, std::string message);
   void Refuse(const Visitor& visitor, std::string reason);
@@ -63,6 +65,8 @@ class Rooms {
   Outbox& outbox_;
   Lobbies lobbies_;
   Directory directory_;
+  // The lobby of a phone's last join, if that was a random one that found nothing.
+  std::map<PhoneId, std::string> searched_in_vain_;
 };
 
 }  // namespace tavlora::server

@@ -20,6 +20,15 @@ TEST_F(RoomsTest, ARandomJoinFillsTheOldestOpenRoomOfItsLobbyAndVersion) {
   EXPECT_EQ(Try(dee, Create("newer", 2)), JoinError::kRoomFull);
 }
 
+TEST_F(RoomsTest, TwoWhoSearchAtTheSameMomentMeet) {
+  for (const Visitor& searcher : {ann, bob}) Do(searcher, net::JoinRandom{"hall", 2});
+  Do(ann, Create("ann's", 2));
+  Do(cem, Create("cem's", 2));
+  Do(bob, Create("bob's", 2));
+  EXPECT_EQ(RoomOf(bob).name, "ann's");
+  EXPECT_EQ(RoomOf(cem).name, "cem's") << "Cem did not search";
+}
+
 TEST_F(RoomsTest, AnOpenRoomFreesASeatAtOnceAndEndsWithTheLast) {
   Do(ann, Create("r", 2));
   Do(bob, net::Join{"r"});
