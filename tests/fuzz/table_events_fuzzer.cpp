@@ -2,17 +2,16 @@
 // CODE CONTENT, or "tap NAME"; a few frames follow each.
 
 #include <cstdlib>
-#include <optional>
 #include <sstream>
 
 #include "core/constants.h"
 #include "core/photon_manager.h"
 #include "core/preferences.h"
 #include "drive/driver.h"
+#include "fuzz/fuzzed_phone.h"
 #include "match/game_controller.h"
 #include "platform/engine/scenes.h"
 #include "platform/json/decimal.h"
-#include "support/temp_folder.h"
 
 namespace tavlora::fuzz {
 namespace {
@@ -35,8 +34,6 @@ class TablePhone {
   }
 
  private:
-  static bool AtTable() { return Scenes::Current() == Constants::Scene_GamePlayScene; }
-
   // Loading the scene for every input would leave no time for the events.
   void OpenTable(std::size_t choice) {
     constexpr std::array kVariants{"Classic", "Quick", "Master"};
@@ -80,26 +77,12 @@ class TablePhone {
   int inputs_ = 0;
 };
 
-// The fuzzer ends by calling exit, and a running game cannot be taken down among the statics.
-TablePhone& SwitchOn() {
-  static std::optional<testing::TempFolder> folder(std::in_place);
-  static TablePhone phone(folder->path());
-  std::atexit([] {
-    folder.reset();
-    std::_Exit(EXIT_SUCCESS);
-  });
-  return phone;
-}
-
 }  // namespace
 }  // namespace tavlora::fuzz
 
-// The leak check cannot see into the heap of a running script engine, and takes all that the scene
-// holds for lost.
-extern "C" int __lsan_is_turned_off() { return 1; }
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static tavlora::fuzz::TablePhone& phone = tavlora::fuzz::SwitchOn();
+  using namespace tavlora::fuzz;
+  static TablePhone& phone = SwitchOn<TablePhone>();
   phone.Play({data, data + size});
   return 0;
 }
