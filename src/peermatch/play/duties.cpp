@@ -16,7 +16,8 @@ const net::RoomClient& Client() { return net::RoomClient::Instance(); }
 }  // namespace
 
 void Duties::Update() {
-  const std::pair now(log_.version(), Client().Room().master);
+  // What a host says while its role is with another counts for nothing, and must be said again.
+  const std::pair now(log_.version(), Client().MasterChanges());
   if (spoke_at_ == now) return;
   const bool host = Client().IsMasterClient();
   const bool spoke = AnswerRollCall() ||

@@ -30,7 +30,7 @@ class Duties {
   const MatchLog& log_;
   const MatchReplay& replay_;
   TurnPlayer& player_;
-  // The log's version and the host when this phone last spoke. It waits until one has changed.
+  // The log's version and the changes of host when this phone last spoke. It waits for another.
   std::optional<std::pair<int, int>> spoke_at_;
 };
 

@@ -53,6 +53,8 @@ class RoomClient {
   // Its actor number is 0 outside a room. Its properties go along from room to room.
   const PlayerInfo& LocalPlayer() const { return mirror_.local_player; }
   bool IsMasterClient() const { return InRoom() && Room().master == LocalPlayer().actor; }
+  // Tells a role that went and came back from one that stayed.
+  int MasterChanges() const { return mirror_.master_changes; }
 
   void SetPlayerProperties(const Properties& changes);
   // Lets nobody new in, and from then on keeps the seats of players who drop out or leave. Whoever

@@ -12,6 +12,10 @@ void RoomMirror::ForgetRoom() {
   local_player.actor = 0;
 }
 
+void RoomMirror::SetMaster(int actor) {
+  master_changes += std::exchange(room.master, actor) != actor;
+}
+
 void RoomMirror::ForgetLobby() {
   lobby.reset();
   room_list.clear();
@@ -70,7 +74,7 @@ void RoomMirror::Apply(const PlayerLeft& left) {
   if (!room.Player(left.actor)) return;
   const PlayerInfo player = *room.Player(left.actor);
   std::erase_if(room.players, [&](const PlayerInfo& other) { return other.actor == left.actor; });
-  room.master = left.master;
+  SetMaster(left.master);
   RoomListener::TellAll(&RoomListener::OnPlayerLeft, player);
 }
 
@@ -78,7 +82,7 @@ void RoomMirror::Apply(const PlayerActivity& activity) {
   PlayerInfo* player = room.Player(activity.actor);
   if (!player) return;
   player->inactive = activity.inactive;
-  room.master = activity.master;
+  SetMaster(activity.master);
   // A copy, since a listener may leave the room.
   RoomListener::TellAll(&RoomListener::OnPlayerActivityChanged, PlayerInfo(*player));
 }
@@ -92,7 +96,7 @@ void RoomMirror::Apply(const PlayerProperties& changes) {
 void RoomMirror::Apply(const RoomChanged& change) {
   if (!InRoom()) return;
   room.open = change.open;
-  room.master = change.master;
+  SetMaster(change.master);
 }
 
 }  // namespace tavlora::net

@@ -14,6 +14,7 @@ struct RoomMirror {
   enum class JoinKind { kRandom, kNamed, kOrCreate };
 
   RoomInfo room;
+  int master_changes = 0;
   PlayerInfo local_player;
   std::optional<std::string> lobby;
   std::vector<ListedRoom> room_list;
@@ -23,6 +24,7 @@ struct RoomMirror {
   bool InRoom() const { return local_player.actor != 0; }
   void ForgetRoom();
   void ForgetLobby();
+  void SetMaster(int actor);
   void SetLocalProperties(const Properties& changes);
 
   void Apply(const RoomList& list);
