@@ -22,6 +22,7 @@ class Comeback : public Scope {
 
  private:
   void AskForSnapshot() const;
+  Routine DeferToElders() const;
 
   bool NotConnected = false;
   // Those who have been in the room ever since this phone rejoined.
