@@ -58,12 +58,14 @@ class OnlineMatch {
                                [this](const Player& player) { return player.IsRecovering(now_); });
   }
 
-  // Nobody else hands the turn over for as long as the host's connection stands.
+  // Nobody else hands the turn over until the server misses the host, whose own phone may have
+  // given up the role before that.
   bool IsHostInTrouble() const {
-    const auto troubled_host = [](const Player& player) {
-      return player.board.master && player.troubled;
+    const auto sound_host = [](const Player& player) {
+      return player.stage == Stage::kPlaying && player.board.master && !player.troubled;
     };
-    return plan_.kind == Kind::kPeer && std::ranges::any_of(players_, troubled_host);
+    return plan_.kind == Kind::kPeer && std::ranges::any_of(players_, &Player::troubled) &&
+           std::ranges::none_of(players_, sound_host);
   }
 
   bool IsOn() const {
