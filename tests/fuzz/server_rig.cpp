@@ -54,12 +54,13 @@ ServerRig::ServerRig(bool referee)
 }
 
 void ServerRig::Play(std::string_view script, const Step& step) {
-  script_ = script;
+  said_.clear();
   state_ = start_;
   backend_.Rewind();
   for (int phone = 0; phone < kPhones; ++phone) Connect(phone);
   while (!script.empty()) {
     const std::string line = WithCodes(TakeUntil('\n', script));
+    said_ += line;
     if (!line.empty()) Act(static_cast<unsigned char>(line[0]) % kPhones, line.substr(1), step);
   }
   Finish();
@@ -175,7 +176,7 @@ std::string ServerRig::WithCodes(std::string line) const {
 void ServerRig::CheckKeepsTokens(std::string_view text) const {
   for (const Guest& guest : state_.guests) {
     const auto holds_it = [&](std::string_view in) { return in.find(guest.token) != in.npos; };
-    Check(!holds_it(text) || holds_it(script_), "a token is given away");
+    Check(!holds_it(text) || holds_it(said_), "a token is given away");
   }
 }
 

@@ -65,7 +65,8 @@ class ServerRig final : server::Lines {
   std::string WithCodes(std::string line) const;
   void CheckKeepsTokens(std::string_view text) const;
 
-  std::string_view script_;
+  // The fuzzer learns tokens by watching comparisons, and an echo of one gives nothing away.
+  std::string said_;
   State state_;
   State start_;
   server::PhoneId last_line_ = server::kNoPhone;
