@@ -50,13 +50,13 @@ Routine LatLongUnity::AskUntilAnswered(Request request, Reader read) {
   bool answered = false;
   const OnApiSuccess take = asking.Guard([&](const std::string& reply) {
     if (answered || Constants::Offline) return;
-    answered = (this->*read)(reply);
+    answered = std::invoke(read, this, reply);
     WaitingForServer.Emit(!answered);
   });
   const OnApiFailure wait =
       asking.Guard([&](const std::string&) { WaitingForServer.Emit(!answered); });
   while (!answered && !Constants::Offline) {
-    (RClient.*request)(take, wait);
+    std::invoke(request, RClient, take, wait);
     co_await Seconds(kAskAgainSeconds);
     if (!answered) WaitingForServer.Emit(true);
   }
