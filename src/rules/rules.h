@@ -1,13 +1,16 @@
 #pragma once
 
-// The rules of the game, as pure functions on a small value. A turn goes:
+// The rules of the game, as pure functions on a small value. A match goes:
 //
-//   die = ApplyForcedSix(seat, draw);
-//   if (CountRoll(seat, die) and one of MovablePins(board, seat, die) is chosen)
-//     again = Apply(board, *PlanMove(board, {seat, pin}, die)).extra_turn;
-//   if (!again) seat = NextSeat(board, seat);
+//   turn = FirstTurn(board);
+//   while (turn) {
+//     Roll(board, *turn, DrawnNumber(board, *turn, drawn));   // where the number is drawn
+//     if (turn->step == Step::Choose) Choose(board, *turn, one of MovablePins(board, *turn));
+//     turn = NextTurn(board, *turn);                             // or stop once IsDecided(board)
+//   }
 
 #include "rules/board.h"     // IWYU pragma: export
 #include "rules/move.h"      // IWYU pragma: export
 #include "rules/roll.h"      // IWYU pragma: export
 #include "rules/standing.h"  // IWYU pragma: export
+#include "rules/turn.h"      // IWYU pragma: export

@@ -33,7 +33,6 @@ TEST(Standing, TheTurnPassesOverEmptyLeftAndFinishedSeats) {
   Finish(board, 1);
   Leave(board, 2);
   EXPECT_EQ(NextSeat(board, 0), 3);
-  EXPECT_EQ(NextSeat(board, 0, FinishedSeats::StillRoll), 1);
   EXPECT_EQ(Winners(board), std::vector{1});
   Finish(board, 3);
   EXPECT_EQ(NextSeat(board, 0), std::nullopt);
@@ -63,29 +62,84 @@ TEST(Invariants, NameWhatNoGameCanReach) {
   }
 }
 
-// Plays one roll at random and says whether the seat goes again.
-bool PlayRoll(Board& board, Seat seat, std::mt19937& random) {
-  const int die = ApplyForcedSix(board.seats[seat], 1 + static_cast<int>(random() % kSix));
-  if (!CountRoll(board.seats[seat], die)) return false;
-  const std::vector<PinNumber> movable = MovablePins(board, seat, die);
-  if (movable.empty()) return false;
-  const PinNumber pin = movable[random() % movable.size()];
-  return Apply(board, PlanMove(board, {seat, pin}, die).value()).extra_turn;
+TEST(Turn, ARollEndsTheTurnWhenNothingCanUseIt) {
+  Board board = NewBoard(Variant::Classic, 2, false);
+  Turn turn = FirstTurn(board);
+  EXPECT_FALSE(Roll(board, turn, 7));
+  EXPECT_TRUE(Choose(board, turn, 0) == std::nullopt);
+  ASSERT_TRUE(Roll(board, turn, 3));
+  EXPECT_EQ(turn, (Turn{.seat = 0, .step = Step::Done, .die = 3}));
+  EXPECT_FALSE(Roll(board, turn, 6));
+  EXPECT_EQ(NextTurn(board, turn), Turn{.seat = 2});
+}
+
+TEST(Turn, ASixMovesAndRollsAgainUntilTheThird) {
+  Board board = NewBoard(Variant::Classic, 2, false);
+  Turn turn = FirstTurn(board);
+  for (int six = 1; six <= 2; ++six) {
+    ASSERT_TRUE(Roll(board, turn, kSix));
+    EXPECT_EQ(MovablePins(board, turn).size(), 4u);
+    ASSERT_TRUE(Choose(board, turn, 0));
+    EXPECT_TRUE(turn.again);
+    turn = NextTurn(board, turn).value();
+    EXPECT_EQ(turn.seat, 0);
+  }
+  ASSERT_TRUE(Roll(board, turn, kSix));
+  EXPECT_EQ(turn.step, Step::Done);
+  EXPECT_TRUE(MovablePins(board, turn).empty());
+  EXPECT_EQ(NextTurn(board, turn)->seat, 2);
+}
+
+TEST(Turn, AFinishedSeatIsPassedOverInTeamsToo) {
+  Board board = NewBoard(Variant::Quick, 4, true);
+  board.seats[1].captured = true;
+  board.seats[1].pins[0] = 56;
+  Turn turn{.seat = 1};
+  ASSERT_TRUE(Roll(board, turn, 1));
+  const Outcome home = Choose(board, turn, 0).value();
+  EXPECT_TRUE(home.finished);
+  EXPECT_FALSE(turn.again);
+  EXPECT_EQ(NextTurn(board, turn)->seat, 2);
+  EXPECT_EQ(NextTurn(board, Turn{.seat = 0, .step = Step::Done})->seat, 2);
+  EXPECT_FALSE(IsDecided(board));
+}
+
+TEST(Turn, ALeaverLosesItsTurnAndAFinishedOneKeepsItsClaim) {
+  Board board = NewBoard(Variant::Classic, 4, true);
+  Turn turn = FirstTurn(board);
+  Finish(board, 2);
+  Leave(board, turn, 2);
+  EXPECT_TRUE(board.seats[2].playing);
+  Leave(board, turn, 0);
+  EXPECT_EQ(turn.step, Step::Done);
+  EXPECT_FALSE(board.seats[0].playing);
+  EXPECT_FALSE(board.seats[2].playing) << "a finished partner cannot win alone";
+  EXPECT_EQ(Winners(board), (std::vector{1, 3}));
+  EXPECT_TRUE(IsDecided(board));
+  EXPECT_EQ(NextTurn(board, turn), std::nullopt);
+}
+
+// Plays one turn at random.
+void PlayTurn(Board& board, Turn& turn, std::mt19937& random) {
+  ASSERT_TRUE(Roll(board, turn, DrawnNumber(board, turn, 1 + static_cast<int>(random() % kSix))));
+  const std::vector<PinNumber> movable = MovablePins(board, turn);
+  if (movable.empty()) return;
+  ASSERT_TRUE(Choose(board, turn, movable[random() % movable.size()]));
 }
 
 void PlayToTheEnd(Board board, unsigned seed) {
   constexpr int kFarTooManyRolls = 20'000;
   std::mt19937 random(seed);
-  std::optional<Seat> seat = 0;
-  for (int rolls = 0; seat; ++rolls) {
+  std::optional<Turn> turn = FirstTurn(board);
+  for (int rolls = 0; turn; ++rolls) {
     ASSERT_LT(rolls, kFarTooManyRolls) << "seed " << seed;
-    const bool again = PlayRoll(board, *seat, random);
+    PlayTurn(board, *turn, random);
+    ASSERT_EQ(turn->step, Step::Done);
     ASSERT_EQ(BrokenInvariant(board), std::nullopt) << "seed " << seed;
-    const bool leaves = random() % 2'000 == 0 && !IsOver(board);
-    if (leaves) Leave(board, *seat);
-    if (!again || leaves) seat = NextSeat(board, *seat);
+    if (random() % 2'000 == 0 && !IsOver(board)) Leave(board, *turn, turn->seat);
+    turn = NextTurn(board, *turn);
   }
-  EXPECT_FALSE(Winners(board).empty()) << "seed " << seed;
+  EXPECT_TRUE(IsDecided(board)) << "seed " << seed;
 }
 
 TEST(RandomPlay, EveryKindOfGameEndsWithAWinnerAndStaysSound) {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "rules/move.h"
+
+// A turn: a roll, perhaps a move, and whose turn it is next. Whoever runs a match holds a board and
+// a turn and changes them only through these.
+namespace tavlora::rules {
+
+enum class Step {
+  Roll,    // The seat on turn is to roll.
+  Choose,  // It is to move one of the pins that can use its number.
+  Done,    // Its roll, and its move if it had one, are made: NextTurn hands the die on.
+};
+
+struct Turn {
+  Seat seat = 0;
+  Step step = Step::Roll;
+  int die = 0;         // The number shown; 0 until the roll.
+  bool again = false;  // Once done: the same seat rolls again.
+
+  friend bool operator==(const Turn&, const Turn&) = default;
+};
+
+// The first seat at the table rolls first.
+Turn FirstTurn(const Board& board);
+
+// The number that the die shows for a fair draw by the seat on turn: a seat with every pin in the
+// yard gets a six on its fourth roll at the latest. Call it once a roll, where the number is drawn.
+int DrawnNumber(Board& board, const Turn& turn, int drawn);
+
+// Takes the number shown. The third six in a row, or a number that no pin can use, ends the turn.
+// False, and nothing changes, unless the turn waits for a roll and the number is a die's.
+bool Roll(Board& board, Turn& turn, int die);
+
+// The pins that can use the number; none unless the turn waits for a choice.
+std::vector<PinNumber> MovablePins(const Board& board, const Turn& turn);
+
+// The move of a pin; none unless the turn waits for a choice and the pin can use the number.
+std::optional<Move> PlanMove(const Board& board, const Turn& turn, PinNumber pin);
+
+// Plays the move of a pin and ends the turn. None, and nothing changes, unless PlanMove gives one.
+std::optional<Outcome> Choose(Board& board, Turn& turn, PinNumber pin);
+
+// The seat on turn lets it go, or is out of time: it does not roll again.
+void Pass(Turn& turn);
+
+// Takes a seat out of the game. A seat that has finished keeps its claim, but its partner cannot
+// win for it by walking away. The turn of a seat that leaves is over.
+void Leave(Board& board, Turn& turn, Seat seat);
+
+// The pot has its winners: a match for gold ends here, a game on one phone may play on.
+bool IsDecided(const Board& board);
+
+// Once a turn is done: the same seat again, or the next one clockwise that races. None once nothing
+// is left to play for.
+std::optional<Turn> NextTurn(const Board& board, const Turn& turn);
+
+}  // namespace tavlora::rules
