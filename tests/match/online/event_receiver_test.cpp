@@ -85,7 +85,7 @@ TEST_F(RefereedTable, OnlyTheOwnTurnVibratesAndGivesTheDie) {
 }
 
 TEST_F(RefereedTable, ABurstIsPlayedOneMoveAfterTheOther) {
-  Put(0, {30, -1, -1, -1});
+  Placed("me", 30);
   for (const auto& [user, die, pin] :
        {std::tuple{"you", 6, "1"}, {"you", 3, "1"}, {"you", 6, "2"}}) {
     Turn(user);
