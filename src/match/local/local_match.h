@@ -18,6 +18,7 @@ class LocalMatch : public Component, public MatchRunner {
   void MoveEnded(const rules::Move& move, const rules::Outcome& outcome) override;
 
   const rules::Board& board() const { return board_; }
+  const rules::Turn& turn() const { return turn_; }
   // Plays on from that board, as a test sets it up; the turn stays where it is.
   void SetUp(const rules::Board& board);
 
