@@ -96,6 +96,11 @@ JINGLES = {
         Voice(TIMPANI, " ".join(["G2:0.125"] * 8) + " C3:1 -:1 G2:0.25 G2:0.25 C3:2", 80, volume=90),
         Voice(STRINGS, "C4+G4+C5+E5:2", 70, 3, volume=80, reverb=55),
         Voice(None, f"{CRASH}:2", 70, 3, volume=70, reverb=60))),
+    # The loss, for the player whose side did not win: the same key, softer, settling on the tonic.
+    "LoseScreen": (3.4, JINGLE - 3, 0.8, 0, piece(
+        96, 6.5, Voice(VIBRAPHONE, "E5:0.5 D5:0.5 C5:0.5 A4:0.5 G4:1 C5:1.5", 72, volume=105, reverb=60),
+        Voice(STRINGS, "C4+E4:1 A3+F4:1 G3+E4:1 E3+C4:1.5", 52, volume=70, reverb=60),
+        Voice(HARP, "C3:0.5 G3:0.5 C4:1", 60, 3, volume=85, reverb=60))),
     "Notice": (1.2, CUE, 0.25, 0, piece(
         110, 3, Voice(VIBRAPHONE, "E6:0.5 C6:1.5", 85, reverb=50),
         Voice(CELESTA, "E5:0.5 C5:1.5", 60, volume=80, reverb=50))),
