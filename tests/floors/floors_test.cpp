@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
-// The floors of the tree: a folder includes only from those below it, and Qt stays in platform/ and
-// app/.
+// The floors of the tree: a folder includes only from those below it, Qt stays in platform/ and
+// app/, and inside the large floors the folders include one another in one direction only.
 namespace tavlora {
 namespace {
 
@@ -74,7 +75,55 @@ std::vector<std::string> UpwardIncludes() {
   return broken;
 }
 
+// Folder to folder inside one floor; the floor's own files count as a folder of their own, ".".
+using Graph = std::map<std::string, std::map<std::string, std::string>>;  // from, to, an example
+
+Graph FoldersOf(const std::string& floor) {
+  const auto folder_of = [&](const std::string& path) {
+    const std::string inside = path.substr(floor.size() + 1);
+    const auto slash = inside.find('/');
+    return slash == std::string::npos ? std::string(".") : inside.substr(0, slash);
+  };
+  Graph graph;
+  for (const auto& include : IncludesIn(kSources / floor)) {
+    if (FirstFolder(include.header) != floor) continue;
+    const auto from = folder_of(include.file), to = folder_of(include.header);
+    if (from != to) graph[from].emplace(to, include.file + " includes " + include.header);
+  }
+  return graph;
+}
+
+bool Reaches(const Graph& graph, const std::string& from, const std::string& to,
+             std::set<std::string>& seen) {
+  if (from == to) return true;
+  if (!seen.insert(from).second || !graph.contains(from)) return false;
+  for (const auto& [next, example] : graph.at(from))
+    if (Reaches(graph, next, to, seen)) return true;
+  return false;
+}
+
+// Each include that closes a loop of folders, so both ends of the loop show.
+std::vector<std::string> Loops(const Graph& graph) {
+  std::vector<std::string> loops;
+  for (const auto& [from, targets] : graph)
+    for (const auto& [to, example] : targets) {
+      std::set<std::string> seen;
+      if (Reaches(graph, to, from, seen)) loops.push_back(from + " -> " + to + ": " + example);
+    }
+  return loops;
+}
+
 TEST(Floors, NoFolderIncludesFromAboveIt) { EXPECT_THAT(UpwardIncludes(), IsEmpty()); }
+
+TEST(Floors, FoldersOfTheFrontendIncludeOneAnotherOneWay) {
+  EXPECT_THAT(Loops(FoldersOf("frontend")), IsEmpty());
+}
+
+TEST(Floors, ALoopThroughAThirdFolderIsFound) {
+  const Graph graph = {
+      {"a", {{"b", "x"}}}, {"b", {{"c", "y"}}}, {"c", {{"a", "z"}}}, {"d", {{"a", "w"}}}};
+  EXPECT_EQ(Loops(graph).size(), 3u);
+}
 
 }  // namespace
 }  // namespace tavlora
