@@ -18,6 +18,17 @@ void ResultPopups::ShowLocalWin(const PlayerController& player, int rank, bool p
                  .play_on = play_on});
 }
 
+void ResultPopups::ShowHome(const PlayerController& player, int rank) const {
+  LoaderPanel.Hide();
+  WinningBetAmount.Set("");
+  ResultRow row = ResultRow::Of(player, rank);
+  row.crown = false;
+  WinPopup.Show({.headline = "Home! Your partner plays on",
+                 .rows = {row},
+                 .play_on = true,
+                 .emblem = "medal"});
+}
+
 void ResultPopups::ShowRanks(const std::string& headline, std::vector<ResultRow> rows,
                              const std::string& gold) const {
   LoaderPanel.Hide();

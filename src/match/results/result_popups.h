@@ -14,6 +14,8 @@ class ResultPopups {
 
   // A seat of a local game has finished.
   void ShowLocalWin(const PlayerController& player, int rank, bool play_on) const;
+  // A seat of a team is home while its partner still races.
+  void ShowHome(const PlayerController& player, int rank) const;
   // The rows best first; `gold` is what this phone's player has won, if anything.
   void ShowRanks(const std::string& headline, std::vector<ResultRow> rows,
                  const std::string& gold) const;
