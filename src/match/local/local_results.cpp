@@ -39,6 +39,7 @@ void LocalResults::ShowRanks(const rules::Board& board) const {
   for (const rules::Seat seat : order) {
     rows.push_back(ResultRow::Of(*game_.gamePlayers[seat], static_cast<int>(rows.size()) + 1));
   }
+  game_.Results().SetFestive(true);
   game_.Results().ShowRanks(rows.front().name + " wins!", rows, /*gold=*/"");
 }
 
@@ -50,6 +51,7 @@ void LocalResults::ShowTeamResult(rules::Seat winner) const {
       rows.push_back(ResultRow::Of(*game_.gamePlayers[seat], rank));
     }
   }
+  game_.Results().SetFestive(true);
   game_.Results().ShowTeamResult(TeamName(winner) + " wins!", rows);
 }
 

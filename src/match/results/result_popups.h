@@ -20,7 +20,7 @@ class ResultPopups {
   void ShowRanks(const std::string& headline, std::vector<ResultRow> rows,
                  const std::string& gold) const;
   void ShowTeamResult(const std::string& team, const std::vector<ResultRow>& rows) const;
-  // A player who has lost sees those two without the trophy.
+  // A player who has lost sees those two without the trophy, and hears the gentler jingle.
   void SetFestive(bool festive) const;
 
   // The referee's verdict, on the winner's phone and on the others.
@@ -28,6 +28,7 @@ class ResultPopups {
   void ShowLoss(const ModelSocialProfile::PlayerWinning& winner) const;
 
  private:
+  static void PlayJingle(bool won);
   ResultRow RowOf(const ModelSocialProfile::PlayerWinning& winner) const;
 
   const Seats& seats_;
