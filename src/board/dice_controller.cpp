@@ -87,7 +87,7 @@ void DiceController::SetDiceNumber(int number) {
 
 void DiceController::CheckDiceNumberConditions() {
   if (DiceNumber == rules::kSix) GameSoundManger::instance->Got6OnDice.Play();
-  mover_.FindMovablePins(PlayerOnTurn, DiceNumber, movable_);
+  mover_.FindMovablePins(PlayerOnTurn, movable_);
   const bool EmptyMovablePins = movable_.empty();
   if (!EmptyMovablePins) ParticleDiceAnimation();
   runner_->RollShown(PlayerOnTurn, DiceNumber, EmptyMovablePins);

@@ -68,7 +68,7 @@ void GameBoard::MarkMovablePins(int die, const std::vector<rules::PinNumber>& mo
   if (!Current() || !rules::IsDieNumber(die)) return;
   EndTurn();
   Current()->SetDiceNumber(die);
-  mover_.FindMovablePins(Current()->PlayerOnTurn, die, movable);
+  mover_.FindMovablePins(Current()->PlayerOnTurn, movable);
   mover_.SelectLoneMarkedPin();
 }
 

@@ -11,7 +11,7 @@ class PinMovement : public Component {
   PinMovement(Object object, BoardPins& pins, const Ref<MatchRunner>& runner);
 
   // Marks the pins that the number can move, and counts them.
-  void FindMovablePins(rules::Seat seat, int die, const std::vector<rules::PinNumber>& movable);
+  void FindMovablePins(rules::Seat seat, const std::vector<rules::PinNumber>& movable);
   // A lone marked pin needs no tap.
   void SelectLoneMarkedPin();
   // Tells the runner of a marked pin's move, once a roll.
