@@ -1,6 +1,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include "frontend/account/account_test.h"
+#include "support/wire_tap.h"
 
 namespace tavlora::testing {
 namespace {
@@ -49,6 +50,18 @@ TEST_F(ProfileTest, ANameIsCheckedAndSavingItAloneKeepsThePicture) {
   AwaitPoll();
   EXPECT_EQ(ann.Text("UserName"), "<b>Fifteen</b>!");
   EXPECT_EQ(ann.Stored("PHOTO"), photo);
+}
+
+TEST_F(ProfileTest, TheOwnPictureIsFetchedOnceThroughTheCache) {
+  WireTap wire(world.server());
+  Phone& ann = Guest();
+  AwaitPoll();
+  Go(ann, {"ButtonDp"});
+  ann.Restart();
+  LogInAsGuest(world, ann);
+  AwaitPoll();
+  const std::string photo = ann.Stored("PHOTO");
+  EXPECT_EQ(wire.fetched[photo], 1);
 }
 
 TEST_F(ProfileTest, TheCountryListMakesAndFetchesOnlyWhatIsInView) {
