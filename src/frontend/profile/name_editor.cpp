@@ -4,7 +4,7 @@
 #include "core/forms/name.h"
 #include "core/preferences.h"
 #include "frontend/profile/prefabs.h"
-#include "frontend/profile/web_picture.h"
+#include "frontend/shared/web_picture.h"
 #include "platform/device/settings_store.h"
 
 namespace tavlora {
