@@ -1,11 +1,11 @@
 #include "app/wiring.h"
 #include "match/chat/chat_handeller.h"
 #include "match/exit/exit_game_handeller.h"
-#include "match/exit/team_leave_popup.h"
+#include "match/exit/room_return.h"
 #include "match/game_controller.h"
 #include "match/local/local_match.h"
+#include "match/local/team_leave_popup.h"
 #include "match/online/event_controller.h"
-#include "match/online/room_return.h"
 #include "match/options/info_popup_handeller.h"
 #include "match/options/popup_settings.h"
 #include "match/results/win_prize_popup.h"
@@ -26,8 +26,7 @@ void WireOnlineMatch(const Object& canvas, GameController& game) {
   canvas.Add<RoomReturn>();
   game.SearchingPlayer.Add<PlayerSearchingScript>();
   if (IsRefereed()) {
-    canvas.Add<EventController>(game);
-    canvas.Add<ChatHandeller>(game);
+    canvas.Add<ChatHandeller>(canvas.Add<EventController>(game).Chat());
   } else {
     canvas.Add<ChatHandeller>(canvas.Add<peer::MultiplayerGameController>(game));
   }
@@ -37,7 +36,7 @@ void WireOnlineMatch(const Object& canvas, GameController& game) {
 
 void WireGamePlay(const Object& canvas) {
   GameController& game = canvas.Add<GameController>(canvas.Add<GameBoard>());
-  if (GameController::IsLocalGame()) {
+  if (Constants::IsLocalGame()) {
     canvas.Add<LocalMatch>(game);
   } else {
     WireOnlineMatch(canvas, game);
