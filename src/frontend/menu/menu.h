@@ -26,6 +26,8 @@ class Menu : public Component, public Launcher, public Matchmaking, public TeamS
   bool OfferToGoOnline() const;
   // The network check, with its failures shown in the message popup.
   void WhenOnline(Scope& owner, Action proceed, const std::string& no_network = kNoInternet);
+  // For a change that the server has made but not spelt out, such as gold that a code has brought.
+  void RefreshProfile() { poll_.RequestPlayerProfileData(); }
   // The back key gives up a launch by starting the menu afresh. False when there is none.
   bool StepBack() const;
 
