@@ -47,6 +47,11 @@ FocusScope {
         }
         Item { objectName: "SceneLayer"; anchors.fill: parent }
         Item { objectName: "LastingLayer"; anchors.fill: parent }
+        // A dialog takes every press outside it, even one on a button drawn above it.
+        MouseArea {
+            anchors.fill: parent
+            onPressed: mouse => mouse.accepted = Host.dialogTakes(mouse.x, mouse.y)
+        }
         Item { id: sheets; objectName: "SheetLayer"; anchors.fill: parent }
     }
 

@@ -1,5 +1,7 @@
 #include "platform/engine/input.h"
 
+#include <map>
+
 #include "platform/engine/screen.h"
 #include "platform/ui/widgets.h"
 #include "support/engine_test.h"
@@ -47,6 +49,31 @@ TEST_F(Finger, ASecondTapInTheSameFrameMissesAButtonThatTheFirstOneHid) {
   Screen::Tap(button);
   Frame();
   EXPECT_EQ(payments, 1);
+}
+
+TEST_F(Finger, AShownDialogTakesEveryTapOutsideItWhateverIsDrawnAboveIt) {
+  const Object canvas = Show(R"(
+      Item {
+          Popup { objectName: "Question"; SlabButton { objectName: "Inside" } }
+      }
+      SlabButton { objectName: "Above"; y: 880 })");
+  const Object lasting =
+      Scenes::Lasting().Instantiate(Template("Lasting", R"(SlabButton { objectName: "Lasting" })"));
+  std::map<std::string, int> taps;
+  const auto tap_all = [&] {
+    for (const Object& button : {canvas.Find("Inside"), canvas.Find("Above"), lasting}) {
+      Screen::Tap(button);
+      Frame();
+    }
+  };
+  for (const ui::Button button : {canvas.Find("Inside"), canvas.Find("Above"), lasting}) {
+    button.OnClick(scope, [&taps, name = button.Name()] { ++taps[name]; });
+  }
+  tap_all();
+  EXPECT_EQ(taps, (std::map<std::string, int>{{"Inside", 1}}));
+  canvas.Find("Question").Hide();
+  tap_all();
+  EXPECT_EQ(taps, (std::map<std::string, int>{{"Above", 1}, {"Inside", 1}, {"Lasting", 1}}));
 }
 
 TEST_F(Finger, TheBackKeyClosesAnOpenSheetAndOtherwiseCountsForOneFrame) {
