@@ -26,6 +26,7 @@ FocusScope {
 
     Binding { target: Display; property: "pixelRatio"; value: surface.scale }
     Binding { target: Display; property: "sheets"; value: sheets }
+    Binding { target: Display; property: "band"; value: Math.max(0, (stage.height / surface.scale - surface.height) / 2) }
 
     Backdrop { anchors.fill: parent }
 
@@ -47,10 +48,13 @@ FocusScope {
         }
         Item { objectName: "SceneLayer"; anchors.fill: parent }
         Item { objectName: "LastingLayer"; anchors.fill: parent }
-        // A dialog takes every press outside it, even one on a button drawn above it.
+        // A dialog takes every press outside it, even one on a button drawn above it or in a band.
         MouseArea {
-            anchors.fill: parent
-            onPressed: mouse => mouse.accepted = Host.dialogTakes(mouse.x, mouse.y)
+            anchors { fill: parent; margins: -Theme.overscan }
+            onPressed: mouse => {
+                const point = mapToItem(surface, mouse.x, mouse.y)
+                mouse.accepted = Host.dialogTakes(point.x, point.y)
+            }
         }
         Item { id: sheets; objectName: "SheetLayer"; anchors.fill: parent }
     }

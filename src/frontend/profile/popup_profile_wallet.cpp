@@ -1,8 +1,8 @@
 #include "core/constants.h"
 #include "core/preferences.h"
 #include "core/rpc_controller.h"
-#include "frontend/menu/menu.h"
 #include "frontend/profile/popup_profile.h"
+#include "frontend/shared/menu_desk.h"
 #include "platform/device/settings_store.h"
 
 namespace tavlora {
@@ -29,17 +29,17 @@ void PopupProfile::Goldpurchasedetail(
   Preferences::SetCurrentGold(withdrawalResponseModel.gold);
   card_.ShowGold(withdrawalResponseModel.gold);
   withdrawal_.Close();
-  Menu::Instance->ShowMessagePopup(withdrawalResponseModel.msg);
+  MenuDesk::Instance->ShowMessagePopup(withdrawalResponseModel.msg);
 }
 
 void PopupProfile::GetRefferCode(const ModelJson::ReferalStatus& referalStatus) {
   if (referalStatus.Status) {
     SettingsStore::SetString(Constants::IS_REFERED, "true");
     // The reply does not say how much gold the code has brought.
-    Menu::Instance->RefreshProfile();
+    MenuDesk::Instance->RefreshProfile();
   }
   invitation_.ResetClaim();
-  Menu::Instance->ShowMessagePopup(referalStatus.Msg);
+  MenuDesk::Instance->ShowMessagePopup(referalStatus.Msg);
 }
 
 }  // namespace tavlora
