@@ -10,6 +10,7 @@
 #include "match/options/popup_settings.h"
 #include "match/results/win_prize_popup.h"
 #include "match/waiting/player_searching_script.h"
+#include "match/waiting/private_table_created.h"
 #include "peermatch/multiplayer_game_controller.h"
 #include "platform/net/room_client.h"
 
@@ -41,7 +42,9 @@ void WireGamePlay(const Object& canvas) {
   } else {
     WireOnlineMatch(canvas, game);
   }
-  canvas.Add<ExitGameHandeller>();
+  // The back key answers the question of a waiting table rather than asking another.
+  const auto waiting = canvas.Find("PrivateTablePanel").GetComponent<PrivateTableCreated>();
+  canvas.Add<ExitGameHandeller>([waiting] { return waiting && waiting->CloseLeaveQuestion(); });
   canvas.Add<ExitPopupTeamUp>(game);
   canvas.Find("WinPrizePopup").Add<WinPrizePopup>();
   game.PopupMenu.Add<PopupSettings>();

@@ -40,6 +40,12 @@ void PrivateTableCreated::OnClickBackGame() const {
   RoomReturn::Lobby();
 }
 
+bool PrivateTableCreated::CloseLeaveQuestion() const {
+  if (!Popup_Msg.IsActive()) return false;
+  Popup_Msg.Hide();
+  return true;
+}
+
 Routine PrivateTableCreated::WaitForLeague() {
   co_await Seconds(LeagueLaunch::WaitMinutes * 60.0);
   if (IsEnabled() && RoomClient::Instance().IsMasterClient()) StartGamePrivateTable_Events();
