@@ -27,6 +27,12 @@ bool IsRacing(const Board& board, Seat seat) {
   return board.seats[seat].playing && !HasFinished(board, seat);
 }
 
+int CountFinished(const Board& board) {
+  int finished = 0;
+  for (Seat seat = 0; seat < kSeats; ++seat) finished += HasFinished(board, seat);
+  return finished;
+}
+
 std::vector<Seat> Winners(const Board& board) {
   const std::vector<Side> sides = SidesAtTable(board);
   const auto finished = [&](Seat seat) { return HasFinished(board, seat); };

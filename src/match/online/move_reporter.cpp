@@ -65,8 +65,16 @@ void MoveReporter::SetPinToWinConatiner(const ModelSocialProfile::PinMoveDoneMod
 }
 
 void MoveReporter::ReportFinish(rules::Seat seat) {
-  if (PinWinStatus || !AcceptsTapsFor(seat)) return;
-  if (rules::HasFinished(turns_.board(), seat)) UpdateGameDataOnMasterServer();
+  if (PinWinStatus || !AcceptsTapsFor(seat) || !rules::HasFinished(turns_.board(), seat)) return;
+  UpdateGameDataOnMasterServer();
+  TellHomeBeforePartner(seat);
+}
+
+// A team wins only once both partners are home; until then the one at home is told so.
+void MoveReporter::TellHomeBeforePartner(rules::Seat seat) const {
+  const rules::Board& board = turns_.board();
+  if (!board.teams || !rules::IsRacing(board, rules::Partner(seat))) return;
+  game_.Results().ShowHome(*game_.gamePlayers[seat], rules::CountFinished(board));
 }
 
 void MoveReporter::UpdateGameDataOnMasterServer() {
