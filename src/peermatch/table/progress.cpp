@@ -1,16 +1,31 @@
 #include "peermatch/table/progress.h"
 
 #include <algorithm>
+#include <array>
 
 #include "peermatch/table/seating.h"
 #include "rules/rules.h"
 
 namespace tavlora::peer {
 
+rules::Turn Progress::Play() const {
+  constexpr std::array kSteps{rules::Step::Done, rules::Step::Roll, rules::Step::Choose,
+                              rules::Step::Done};
+  return {.seat = turn.value_or(kOwnSeat),
+          .step = kSteps[static_cast<int>(step)],
+          .die = die,
+          .again = extra_turn};
+}
+
 // A host that has only just come back cannot know of an extra turn, so either seat may follow.
 bool Progress::BeginTurn(rules::Seat seat) {
   if (!Awaits(Step::kHandOver) || !rules::IsRacing(board, seat)) return false;
-  if (turn && seat != turn && seat != rules::NextSeat(board, *turn)) return false;
+  if (turn) {
+    rules::Turn done = Play();
+    done.again = false;
+    const std::optional<rules::Turn> next = rules::NextTurn(board, done);
+    if (seat != turn && (!next || seat != next->seat)) return false;
+  }
   turn = seat;
   step = Step::kRoll;
   extra_turn = false;
@@ -18,24 +33,20 @@ bool Progress::BeginTurn(rules::Seat seat) {
 }
 
 bool Progress::Roll(int number) {
-  if (!Awaits(Step::kRoll) || !rules::IsDieNumber(number)) return false;
+  rules::Turn play{.seat = turn.value_or(kOwnSeat)};
+  if (!Awaits(Step::kRoll) || !rules::Roll(board, play, number)) return false;
   die = number;
-  step = Step::kReport;
-  if (rules::CountRoll(board.seats[*turn], die)) OfferChoice();
+  step = play.step == rules::Step::Choose ? Step::kChoice : Step::kReport;
   return true;
 }
 
-void Progress::OfferChoice() {
-  step = rules::MovablePins(board, *turn, die).empty() ? Step::kReport : Step::kChoice;
-}
-
 bool Progress::Move(rules::PinNumber pin) {
+  rules::Turn play = Play();
   if (!Awaits(Step::kChoice)) return false;
-  const auto move = rules::PlanMove(board, {*turn, pin}, die);
-  if (!move) return false;
-  const rules::Outcome outcome = rules::Apply(board, *move);
-  if (outcome.finished) PlayerWinnerList.push_back(*turn);
-  extra_turn = outcome.extra_turn;
+  const std::optional<rules::Outcome> outcome = rules::Choose(board, play, pin);
+  if (!outcome) return false;
+  if (outcome->finished) PlayerWinnerList.push_back(*turn);
+  extra_turn = play.again;
   step = Step::kReport;
   RankTheLast();
   return true;
@@ -51,7 +62,6 @@ bool Progress::Leave(rules::Seat seat) {
   if (IsOver() || !board.seats[seat].playing) return false;
   rules::Leave(board, seat);
   if (turn == seat) step = Step::kHandOver;
-  if (step == Step::kChoice) OfferChoice();
   RankTheLast();
   return true;
 }
@@ -71,9 +81,8 @@ bool Progress::IsWinner(rules::Seat seat) const {
 }
 
 rules::Seat Progress::NextTurn() const {
-  const rules::Seat last = turn.value_or(kOwnSeat);
-  const bool again = (extra_turn || !turn) && rules::IsRacing(board, last);
-  return again ? last : rules::NextSeat(board, last).value_or(last);
+  if (!turn) return rules::FirstTurn(board).seat;
+  return rules::NextTurn(board, Play()).value().seat;
 }
 
 void Progress::ForgetSixes() {
