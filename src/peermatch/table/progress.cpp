@@ -1,31 +1,15 @@
 #include "peermatch/table/progress.h"
 
 #include <algorithm>
-#include <array>
 
-#include "peermatch/table/seating.h"
 #include "rules/rules.h"
 
 namespace tavlora::peer {
 
-rules::Turn Progress::Play() const {
-  constexpr std::array kSteps{rules::Step::Done, rules::Step::Roll, rules::Step::Choose,
-                              rules::Step::Done};
-  return {.seat = turn.value_or(kOwnSeat),
-          .step = kSteps[static_cast<int>(step)],
-          .die = die,
-          .again = extra_turn};
-}
-
 // A host that has only just come back cannot know of an extra turn, so either seat may follow.
 bool Progress::BeginTurn(rules::Seat seat) {
   if (!Awaits(Step::kHandOver) || !rules::IsRacing(board, seat)) return false;
-  if (turn) {
-    rules::Turn done = Play();
-    done.again = false;
-    const std::optional<rules::Turn> next = rules::NextTurn(board, done);
-    if (seat != turn && (!next || seat != next->seat)) return false;
-  }
+  if (turn && seat != turn && seat != rules::NextSeat(board, *turn)) return false;
   turn = seat;
   step = Step::kRoll;
   extra_turn = false;
@@ -33,16 +17,17 @@ bool Progress::BeginTurn(rules::Seat seat) {
 }
 
 bool Progress::Roll(int number) {
-  rules::Turn play{.seat = turn.value_or(kOwnSeat)};
-  if (!Awaits(Step::kRoll) || !rules::Roll(board, play, number)) return false;
+  if (!Awaits(Step::kRoll)) return false;
+  rules::Turn play{.seat = *turn};
+  if (!rules::Roll(board, play, number)) return false;
   die = number;
   step = play.step == rules::Step::Choose ? Step::kChoice : Step::kReport;
   return true;
 }
 
 bool Progress::Move(rules::PinNumber pin) {
-  rules::Turn play = Play();
   if (!Awaits(Step::kChoice)) return false;
+  rules::Turn play{.seat = *turn, .step = rules::Step::Choose, .die = die};
   const std::optional<rules::Outcome> outcome = rules::Choose(board, play, pin);
   if (!outcome) return false;
   if (outcome->finished) PlayerWinnerList.push_back(*turn);
@@ -82,7 +67,9 @@ bool Progress::IsWinner(rules::Seat seat) const {
 
 rules::Seat Progress::NextTurn() const {
   if (!turn) return rules::FirstTurn(board).seat;
-  return rules::NextTurn(board, Play()).value().seat;
+  return rules::NextTurn(board, {.seat = *turn, .step = rules::Step::Done, .again = extra_turn})
+      .value()
+      .seat;
 }
 
 void Progress::ForgetSixes() {

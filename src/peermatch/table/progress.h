@@ -39,8 +39,6 @@ struct Progress {
 
  private:
   bool Awaits(Step wanted) const { return step == wanted && !IsOver(); }
-  // The rules' turn, once the host has given it.
-  rules::Turn Play() const;
   void RankTheLast();
 };
 
