@@ -17,7 +17,8 @@ GameController::GameController(Object canvas, GameBoard& board)
 bool GameController::IsLocalGame() { return Constants::GamePlay == Constants::GamePlay_Local; }
 
 rules::Board GameController::EmptyBoard() {
-  return {.variant = rules::VariantNamed(Constants::GameMode), .teams = Constants::IsTeamUpEnabled};
+  return {.variant = rules::VariantNamed(Constants::GameMode).value(),
+          .teams = Constants::IsTeamUpEnabled};
 }
 
 void GameController::Awake() {

@@ -4,9 +4,9 @@
 
 namespace tavlora::rules {
 
-Variant VariantNamed(std::string_view name) {
-  if (name == "Quick") return Variant::Quick;
-  return name == "Master" ? Variant::Master : Variant::Classic;
+std::optional<Variant> VariantNamed(std::string_view name) {
+  const auto* found = std::ranges::find(kVariants, name, NameOf);
+  return found == kVariants.end() ? std::nullopt : std::optional(*found);
 }
 
 Board NewBoard(Variant variant, int players, bool teams) {

@@ -15,8 +15,16 @@ enum class Variant {
   Master,  // A seat must capture before it may turn home; two pins on a cell move as a pair.
 };
 
-// "Classic", "Quick" or "Master"; any other name plays by the classic rules.
-Variant VariantNamed(std::string_view name);
+inline constexpr std::array kVariants{Variant::Classic, Variant::Quick, Variant::Master};
+
+// The name by which the menu, the tables and the rules popup know it.
+constexpr const char* NameOf(Variant variant) {
+  constexpr std::array kNames{"Classic", "Quick", "Master"};
+  return kNames[static_cast<std::size_t>(variant)];
+}
+
+// None for a name that is no variant's: no table plays by rules that nobody chose.
+std::optional<Variant> VariantNamed(std::string_view name);
 
 struct SeatState {
   bool playing = false;  // False for an empty seat and for one whose player has left.

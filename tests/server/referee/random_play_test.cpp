@@ -19,7 +19,7 @@ class RandomPlay {
       : table_((setup.dice = SeededDice(seed), setup)),
         random_(seed),
         seats_(setup.seats),
-        board_(rules::NewBoard(rules::VariantNamed(setup.variant), setup.seats,
+        board_(rules::NewBoard(rules::VariantNamed(setup.variant).value(), setup.seats,
                                setup.kind == Constants::GAMETYPE_TEAM_UP)) {}
 
   void PlayToTheEnd() {
@@ -127,10 +127,10 @@ TEST(RandomPlay, EveryTableEndsWithTheBoardsAgreedAndTheGoldWhole) {
                                       {Constants::GAMETYPE_PRIVATE_TABLE, 3},
                                       {Constants::GAMETYPE_TEAM_UP, 4}};
   for (TableSetup setup : kinds) {
-    for (const char* variant : {"Classic", "Quick", "Master"}) {
+    for (const rules::Variant variant : rules::kVariants) {
       for (std::uint32_t seed = 1; seed <= 8 && !HasFailure(); ++seed) {
-        SCOPED_TRACE(setup.kind + " " + variant + " seed " + std::to_string(seed));
-        setup.variant = variant;
+        setup.variant = rules::NameOf(variant);
+        SCOPED_TRACE(setup.kind + " " + setup.variant + " seed " + std::to_string(seed));
         RandomPlay(setup, seed).PlayToTheEnd();
       }
     }
