@@ -1,6 +1,7 @@
 #include "rules/board.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace tavlora::rules {
 
@@ -9,11 +10,16 @@ std::optional<Variant> VariantNamed(std::string_view name) {
   return found == kVariants.end() ? std::nullopt : std::optional(*found);
 }
 
+std::vector<Seat> TableSeats(int players) {
+  if (players == 2) return {0, Partner(0)};
+  std::vector<Seat> seats(std::clamp(players, 0, kSeats));
+  std::iota(seats.begin(), seats.end(), 0);
+  return seats;
+}
+
 Board NewBoard(Variant variant, int players, bool teams) {
   Board board{.variant = variant, .teams = teams};
-  for (Seat seat = 0; seat < kSeats; ++seat) {
-    board.seats[seat].playing = players == 2 ? seat % 2 == 0 : seat < players;
-  }
+  for (const Seat seat : TableSeats(players)) board.seats[seat].playing = true;
   return board;
 }
 

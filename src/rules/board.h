@@ -54,7 +54,13 @@ struct Board {
   friend bool operator==(const Board&, const Board&) = default;
 };
 
-// Two players sit opposite each other on seats 0 and 2; three or four fill the seats from 0.
+// Where a table's players sit, in the order of their coming: two opposite each other on seats 0
+// and 2, three or four clockwise from seat 0.
+std::vector<Seat> TableSeats(int players);
+
+// Partners face each other: the first team on seats 0 and 2, the other on seats 1 and 3.
+constexpr Seat TeamSeat(int team, int member) { return member == 0 ? team : Partner(team); }
+
 Board NewBoard(Variant variant, int players, bool teams);
 
 // Takes a seat and its pins out of the game.
