@@ -5,9 +5,7 @@
 
 #include "board/game_board.h"
 #include "match/online/room_return.h"
-#include "match/online/seating_replay.h"
 #include "match/online/table_chat.h"
-#include "match/online/turn_replay.h"
 #include "match/results/result_popups.h"
 #include "match/seats.h"
 #include "match/turn_display.h"
@@ -41,20 +39,6 @@ class GameController : public Component, public Seats, public TableChat {
   void SetDiceColor(rules::Seat seat) const;
   void StopBlinking() { turn_.StopBlinking(); }
 
-  // What a referee announces. The board has to be at rest.
-  void ListPlayers(const std::vector<ModelSocialProfile::Playerdata>& players);
-  void PlayerLeftImagesOpen(const ModelSocialProfile::FlashMsgModel& message);
-  void GetPlayerTurn(const ModelSocialProfile::TurnModel& turn);
-  void ForeGround_GetPlayerTurn(const ModelSocialProfile::BgCountModel& state);
-  void SetPlayerTurnTimer(const ModelSocialProfile::TurnModel& turn);
-  void RollAndSetDice(const ModelSocialProfile::DiceNumberModel& roll);
-  void PinMove(const ModelSocialProfile::PinSelectModel& data);
-  void DestroyRoundCircleOfPins(const ModelSocialProfile::BackgroundUserId& absent);
-  void UpdatePlayerDataOnReturningForeground(
-      const std::vector<ModelSocialProfile::UpdatedPlayerPosition>& players);
-  void SetWinningData(const ModelSocialProfile::PlayerWinning& winner);
-  void SetLoseData(const ModelSocialProfile::PlayerWinning& winner);
-
   // Leaves the room first, if there is one.
   static void Lobby() { RoomReturn::Lobby(); }
   static void LoadMenuScene() { RoomReturn::LoadMenuScene(); }
@@ -77,8 +61,6 @@ class GameController : public Component, public Seats, public TableChat {
   TurnDisplay turn_{object(), board_};
   const WaitingPanels waiting_{object()};
   const ResultPopups results_{object(), *this};
-  SeatingReplay seating_replay_{*this};
-  TurnReplay turn_replay_{*this, board_};
   const ui::Text WinningAmount = Find("WinningAmount");
   const ui::Text TextMessage = ResponsePopup.Find("TextMessage");
   const ui::Button ButtonMenu = Find("ButtonMenu");

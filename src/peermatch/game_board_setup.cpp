@@ -91,4 +91,10 @@ Routine GameBoardSetup::ShowConnectedPopup() const {
   }
 }
 
+void GameBoardSetup::FindMovablePins(const Progress& progress) const {
+  if (progress.step != Step::kChoice) return;
+  game_.Board().MarkMovablePins(progress.die,
+                                rules::MovablePins(progress.board, *progress.turn, progress.die));
+}
+
 }  // namespace tavlora::peer

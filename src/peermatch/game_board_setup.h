@@ -24,7 +24,7 @@ class GameBoardSetup : public Scope {
 
   void AssignPlayerTurn(rules::Seat CurrentTurn) const;
   // Marks the pins that the seat on turn may move with a number that is already on show.
-  void FindMovablePins(int die) const { game_.Board().MarkMovablePins(die); }
+  void FindMovablePins(const Progress& progress) const;
   int CheckNumberofPinsOnCurrntCell(rules::PinId pin) const {
     return rules::CheckNumberofPinsOnCurrntCell(State(), pin).size() > 1 ? 2 : 1;
   }

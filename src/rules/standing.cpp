@@ -43,12 +43,11 @@ bool IsOver(const Board& board) {
   return racing < 2 || (board.teams && !Winners(board).empty());
 }
 
-std::optional<Seat> NextSeat(const Board& board, Seat after, FinishedSeats finished) {
+std::optional<Seat> NextSeat(const Board& board, Seat after) {
   if (IsOver(board)) return std::nullopt;
   for (int step = 1; step <= kSeats; ++step) {
     const Seat seat = (after + step) % kSeats;
-    const bool rolls = finished == FinishedSeats::StillRoll && board.seats[seat].playing;
-    if (rolls || IsRacing(board, seat)) return seat;
+    if (IsRacing(board, seat)) return seat;
   }
   return std::nullopt;
 }

@@ -21,10 +21,7 @@ std::vector<Seat> Winners(const Board& board);
 // Nothing is left to play for: a team has won or, without teams, at most one seat is racing.
 bool IsOver(const Board& board);
 
-enum class FinishedSeats { Skipped, StillRoll };
-
 // The next seat clockwise that gets a turn; none once the game is over.
-std::optional<Seat> NextSeat(const Board& board, Seat after,
-                             FinishedSeats finished = FinishedSeats::Skipped);
+std::optional<Seat> NextSeat(const Board& board, Seat after);
 
 }  // namespace tavlora::rules

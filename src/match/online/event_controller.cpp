@@ -12,7 +12,11 @@ namespace tavlora {
 using namespace ModelSocialProfile;
 
 EventController::EventController(Object canvas, GameController& game)
-    : Component(std::move(canvas)), reporter_(game, *this), receiver_(game, reporter_) {
+    : Component(std::move(canvas)),
+      turns_(game),
+      seating_(game, turns_),
+      reporter_(game, *this, turns_),
+      receiver_(game, reporter_, seating_, turns_) {
   game.Waiting().StartAsked().Connect(*this, [this] { StartPrivateGame(); });
 }
 

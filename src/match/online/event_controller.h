@@ -44,6 +44,8 @@ class EventController : public Component {
   void RaiseText(net::EventCode code, std::string content);
   void ServerResponse(net::EventCode Responsecode, const net::EventContent& data, int senderID);
 
+  TurnReplay turns_;
+  SeatingReplay seating_;
   MoveReporter reporter_;
   EventReceiver receiver_;
 };

@@ -4,6 +4,7 @@
 
 #include "board/match_runner.h"
 #include "match/game_controller.h"
+#include "match/online/turn_replay.h"
 
 namespace tavlora {
 
@@ -13,12 +14,12 @@ class EventController;
 // this phone asks for and when that has been shown.
 class MoveReporter : public Scope, public MatchRunner {
  public:
-  MoveReporter(GameController& game, EventController& events);
+  MoveReporter(GameController& game, EventController& events, const TurnReplay& turns);
 
   bool AcceptsTapsFor(rules::Seat seat) const override;
   void RollRequested(rules::Seat seat) override;
   void RollShown(rules::Seat seat, int die, bool ends_turn) override;
-  void PinChosen(const rules::Move& move) override;
+  void PinChosen(rules::PinId pin) override;
   void MoveEnded(const rules::Move& move, const rules::Outcome& outcome) override;
   void CaptureShown(const rules::Move& move, const rules::Outcome& outcome) override;
 
@@ -37,6 +38,7 @@ class MoveReporter : public Scope, public MatchRunner {
 
   GameController& game_;
   EventController& events_;
+  const TurnReplay& turns_;
   const std::string own_user_;
   // The own seat has been reported as finished.
   bool PinWinStatus = false;
