@@ -32,11 +32,9 @@ Circle TeamCircle(const Players& players) {
   const int partner_actor = partner->actor;
   rivals.erase(partner);
   if (!Share(first, rivals[0], Constants::TEAM_CREATOR)) std::swap(rivals[0], rivals[1]);
+  const Circle by_team{first.actor, partner_actor, rivals[0].actor, rivals[1].actor};
   Circle circle{};
-  circle[rules::TeamSeat(0, 0)] = first.actor;
-  circle[rules::TeamSeat(0, 1)] = partner_actor;
-  circle[rules::TeamSeat(1, 0)] = rivals[0].actor;
-  circle[rules::TeamSeat(1, 1)] = rivals[1].actor;
+  for (int i = 0; i < rules::kSeats; ++i) circle[rules::TeamSeat(i / 2, i % 2)] = by_team[i];
   return circle;
 }
 
