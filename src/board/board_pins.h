@@ -12,13 +12,13 @@ class BoardPins {
  public:
   explicit BoardPins(const Object& board);
 
-  // The board last given: during a move, the one that it leads to.
+  // The board last given; during a move, the one before it.
   const rules::Board& State() const { return shown_; }
   // Puts every pin of the board in its place at once.
   void SetState(const rules::Board& board);
   void SetSeat(rules::Seat seat, const rules::SeatState& state);
-  // The board that a move under way leads to; its pins walk there by themselves.
-  void Expect(const rules::Board& board) { shown_ = board; }
+  // The board to which the pins have walked.
+  void Arrived(const rules::Board& board) { shown_ = board; }
 
   const PinContainerHandller& Container(rules::Seat seat) const {
     return *GameObject_PinContainer.at(seat);

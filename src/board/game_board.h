@@ -20,7 +20,7 @@ class GameBoard : public Component {
 
   void RunBy(MatchRunner& runner, const Scope& owner) { runner_ = {runner, owner}; }
 
-  // The board last given: during a move, the one that it leads to.
+  // The board last given; during a move, the one before it.
   const rules::Board& State() const { return pins_.State(); }
   // Where a pin is drawn: while it walks, on the cell that it is hopping to.
   rules::PathIndex DrawnAt(rules::PinId id) const { return pins_[id].CurrentBoardIndex; }

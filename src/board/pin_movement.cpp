@@ -58,8 +58,7 @@ void PinMovement::OffAllPinsCollider() {
 void PinMovement::OnPinClick(const rules::Move& move, const rules::Outcome& outcome,
                              const rules::Board& after) {
   DisableRoundAnimationFromPins();
-  pins_.Expect(after);
-  Run(Walk(move, outcome, after.seats[move.seat]));
+  Run(Walk(move, outcome, after));
 }
 
 void PinMovement::Stop() {
@@ -70,7 +69,7 @@ void PinMovement::Stop() {
   walks_back_ = 0;
 }
 
-Routine PinMovement::Walk(rules::Move move, rules::Outcome outcome, rules::SeatState after) {
+Routine PinMovement::Walk(rules::Move move, rules::Outcome outcome, rules::Board after) {
   walking_ = true;
   if (move.from == rules::kYard) {
     walks::MovePinContainerToHome(pins_, move);
@@ -78,8 +77,10 @@ Routine PinMovement::Walk(rules::Move move, rules::Outcome outcome, rules::SeatS
     co_await walks::MovePinHomeToDestination(pins_, move);
   }
   walking_ = false;
+  // The lock, say, opens only as the capture happens.
+  pins_.Arrived(after);
   // A seat that finishes may have to take its other pins off the board.
-  if (outcome.finished) pins_.Container(move.seat).SetState(after);
+  if (outcome.finished) pins_.Container(move.seat).SetState(after.seats[move.seat]);
   Arrive(move.to(), outcome.reached_home);
   PinMoveDone(move, outcome);
 }

@@ -34,7 +34,7 @@ class PinMovement : public Component {
   int NumberOfMovablePins = 0;
 
  private:
-  Routine Walk(rules::Move move, rules::Outcome outcome, rules::SeatState after);
+  Routine Walk(rules::Move move, rules::Outcome outcome, rules::Board after);
   void Arrive(rules::PathIndex destination, bool PinWin);
   void PinMoveDone(const rules::Move& move, const rules::Outcome& outcome);
   void GetMatchedPinsOnSameBoardCell(const rules::Move& move, const rules::Outcome& outcome);

@@ -92,9 +92,12 @@ Routine GameBoardSetup::ShowConnectedPopup() const {
 }
 
 void GameBoardSetup::FindMovablePins(const Progress& progress) const {
-  if (progress.step != Step::kChoice) return;
-  game_.Board().MarkMovablePins(progress.die,
-                                rules::MovablePins(progress.board, *progress.turn, progress.die));
+  game_.Board().MarkMovablePins(progress.die, Choices(progress));
+}
+
+std::vector<rules::PinNumber> Choices(const Progress& progress) {
+  if (progress.step != Step::kChoice) return {};
+  return rules::MovablePins(progress.board, *progress.turn, progress.die);
 }
 
 }  // namespace tavlora::peer

@@ -65,6 +65,9 @@ class GameBoardSetup : public Scope {
   const Object PopupInfo = game_.object().Find("PopupInfo");
 };
 
+// The pins that the seat on turn may choose from.
+std::vector<rules::PinNumber> Choices(const Progress& progress);
+
 // What a player has published of themselves. The user id is the one that the server vouches for.
 ModelSocialProfile::Playerdata DescribePlayer(const net::PlayerInfo& player);
 

@@ -44,10 +44,7 @@ void MatchReplay::Show(const Change& change) {
       return setup_.AssignPlayerTurn(change.seat);
     case Change::Kind::kRoll:
       setup_.StopTurnAnnimation();
-      board_.ShowRoll(change.value,
-                      change.after.step == Step::kChoice
-                          ? rules::MovablePins(change.after.board, change.seat, change.value)
-                          : std::vector<rules::PinNumber>());
+      board_.ShowRoll(change.value, Choices(change.after));
       return;
     case Change::Kind::kMove:
       setup_.StopTurnAnnimation();
