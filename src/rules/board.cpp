@@ -1,7 +1,6 @@
 #include "rules/board.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace tavlora::rules {
 
@@ -11,10 +10,9 @@ std::optional<Variant> VariantNamed(std::string_view name) {
 }
 
 std::vector<Seat> TableSeats(int players) {
+  constexpr std::array<Seat, kSeats> kClockwise{0, 1, 2, 3};
   if (players == 2) return {0, Partner(0)};
-  std::vector<Seat> seats(std::clamp(players, 0, kSeats));
-  std::iota(seats.begin(), seats.end(), 0);
-  return seats;
+  return {kClockwise.begin(), kClockwise.begin() + std::clamp(players, 0, kSeats)};
 }
 
 Board NewBoard(Variant variant, int players, bool teams) {

@@ -67,9 +67,8 @@ bool Progress::IsWinner(rules::Seat seat) const {
 
 rules::Seat Progress::NextTurn() const {
   if (!turn) return rules::FirstTurn(board).seat;
-  return rules::NextTurn(board, {.seat = *turn, .step = rules::Step::Done, .again = extra_turn})
-      .value()
-      .seat;
+  const rules::Turn done{.seat = *turn, .step = rules::Step::Done, .again = extra_turn};
+  return rules::NextTurn(board, done).value().seat;
 }
 
 void Progress::ForgetSixes() {

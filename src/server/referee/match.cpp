@@ -31,19 +31,18 @@ void Match::Hear(Player& sender, const net::EventView& event, Time now) {
 }
 
 void Match::HearMover(Player& mover, const net::EventView& event, Time now) {
-  using rules::Step;
-  const auto is = [&](net::EventCode code, Step step) {
+  const auto is = [&](net::EventCode code, rules::Step step) {
     return event.code == code && turn_->play.step == step;
   };
-  if (is(Constants::SEND_DICE_NUMBER, Step::Roll)) {
+  if (is(Constants::SEND_DICE_NUMBER, rules::Step::Roll)) {
     Roll(mover, now);
-  } else if (is(Constants::SEND_DICE_NUMBER, Step::Choose)) {
+  } else if (is(Constants::SEND_DICE_NUMBER, rules::Step::Choose)) {
     announcer_.Tell(mover, Constants::RESPONSE_DICE_NUMBER, RollOf(mover, *turn_));
-  } else if (is(Constants::PIN_SELECTED, Step::Choose)) {
+  } else if (is(Constants::PIN_SELECTED, rules::Step::Choose)) {
     Pick(mover, event.content, now);
-  } else if (is(Constants::PLAYER_WIN, Step::Done) && turn_->outcome.finished) {
+  } else if (is(Constants::PLAYER_WIN, rules::Step::Done) && turn_->outcome.finished) {
     announcer_.TellAll(event.code, PinWinHome{.UserId = mover.user}, mover.actor);
-  } else if (is(Constants::PIN_MOVE_DONE, Step::Done)) {
+  } else if (is(Constants::PIN_MOVE_DONE, rules::Step::Done)) {
     announcer_.TellAll(event.code, FinishedMove(board_, mover, *turn_), mover.actor);
     EndTurn(now);
   }
