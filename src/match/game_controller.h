@@ -4,23 +4,22 @@
 #include <string>
 
 #include "board/game_board.h"
-#include "match/online/room_return.h"
-#include "match/online/table_chat.h"
+#include "match/chat/chat_display.h"
+#include "match/exit/room_return.h"
 #include "match/results/result_popups.h"
-#include "match/seats.h"
-#include "match/turn_display.h"
+#include "match/seats/seats.h"
+#include "match/seats/turn_display.h"
 #include "match/waiting/waiting_panels.h"
 
 namespace tavlora {
 
 // The game scene's front: the board, the seats and what surrounds them. It runs no match itself;
 // a MatchRunner does, which the scene's wiring adds after it.
-class GameController : public Component, public Seats, public TableChat {
+class GameController : public Component, public Seats {
  public:
   GameController(Object canvas, GameBoard& board);
 
   static inline Ref<GameController> instance;
-  static bool IsLocalGame();
   // A board with nobody on it, under the variant and team setting of the launch settings.
   static rules::Board EmptyBoard();
 
@@ -28,6 +27,7 @@ class GameController : public Component, public Seats, public TableChat {
   TurnDisplay& Turn() { return turn_; }
   const WaitingPanels& Waiting() const { return waiting_; }
   const ResultPopups& Results() const { return results_; }
+  ChatDisplay& Chat() { return chat_; }
 
   void PrivateTableStatus(bool Status) const { waiting_.PrivateTableStatus(Status); }
   void ShowPot(std::int64_t gold) const;
@@ -61,6 +61,7 @@ class GameController : public Component, public Seats, public TableChat {
   TurnDisplay turn_{object(), board_};
   const WaitingPanels waiting_{object()};
   const ResultPopups results_{object(), *this};
+  ChatDisplay chat_{object()};
   const ui::Text WinningAmount = Find("WinningAmount");
   const ui::Text TextMessage = ResponsePopup.Find("TextMessage");
   const ui::Button ButtonMenu = Find("ButtonMenu");

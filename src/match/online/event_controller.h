@@ -19,6 +19,8 @@ class EventController : public Component {
 
   static inline Ref<EventController> Instance;
 
+  TableChat& Chat() { return chat_; }
+
   void SendGameinitEvent();
   void SendDiceNumberEvent(const std::string& UserID);
   void PinSelected(const ModelSocialProfile::PinSelectModel& selection);
@@ -47,6 +49,7 @@ class EventController : public Component {
   TurnReplay turns_;
   SeatingReplay seating_;
   MoveReporter reporter_;
+  TableChat chat_;
   EventReceiver receiver_;
 };
 

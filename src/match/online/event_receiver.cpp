@@ -47,13 +47,13 @@ void EventReceiver::HandleWaiting() {
 bool EventReceiver::HandleAtOnce(const Event& event) {
   switch (event.code) {
     case Constants::SEND_MESSAGE_EVENT:
-      ShowChat(event.content, game_, &GameController::SetPlayersMessageList);
+      ShowChat(event.content, chat_, &TableChat::SetPlayersMessageList);
       return true;
     case Constants::SEND_TEXT_MESSAGE_EVENT:
-      ShowChat(event.content, game_, &GameController::SetPlayerMessageInBoard);
+      ShowChat(event.content, chat_, &TableChat::SetPlayerMessageInBoard);
       return true;
     case Constants::SEND_EMOJI_MESSAGE_EVENT:
-      ShowChat(event.content, game_, &GameController::SetPlayerEmojiMessageInBoard);
+      ShowChat(event.content, chat_, &TableChat::SetPlayerEmojiMessageInBoard);
       return true;
     case Constants::RECIEVE_NO_PLAYER_FOUND_MSG:
       Deliver(event.content, *this, &EventReceiver::ShowNotice);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "match/player_controller.h"
+#include "match/seats/player_controller.h"
 #include "rules/turn.h"
 
 namespace tavlora {

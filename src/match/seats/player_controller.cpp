@@ -1,4 +1,4 @@
-#include "match/player_controller.h"
+#include "match/seats/player_controller.h"
 
 #include "board/materials.h"
 #include "core/application_manager.h"
