@@ -12,7 +12,8 @@ GameController::GameController(Object canvas, GameBoard& board)
     : Component(std::move(canvas)), Seats(object(), board), board_(board) {}
 
 rules::Board GameController::EmptyBoard() {
-  return {.variant = rules::VariantNamed(Constants::GameMode), .teams = Constants::IsTeamUpEnabled};
+  return {.variant = rules::VariantNamed(Constants::GameMode).value(),
+          .teams = Constants::IsTeamUpEnabled};
 }
 
 void GameController::Awake() {

@@ -23,7 +23,7 @@ std::vector<rules::PinNumber> MarkedPins(const drive::SeatAnswer& seat) {
 LocalGame::LocalGame(Commands phone, const LocalSetup& setup, unsigned seed)
     : phone_(std::move(phone)),
       random_(seed),
-      board_(rules::NewBoard(rules::VariantNamed(setup.mode), setup.players, setup.teams)),
+      board_(rules::NewBoard(rules::VariantNamed(setup.mode).value(), setup.players, setup.teams)),
       turn_(rules::FirstTurn(board_)) {
   phone_("tap ButtonPlayOffline");
   phone_("tap Button" + setup.mode + "Mode");

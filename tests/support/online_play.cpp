@@ -14,7 +14,7 @@ constexpr double kLongestWaitForATurn = 100;
 constexpr int kMostTurns = 5000;
 
 rules::Board RulesBoard(const drive::BoardAnswer& shown, const std::string& variant) {
-  rules::Board board{.variant = rules::VariantNamed(variant)};
+  rules::Board board{.variant = rules::VariantNamed(variant).value()};
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
     const drive::SeatAnswer& state = shown.seats[seat];
     board.seats[seat] = {.playing = state.playing, .pins = state.pins, .captured = state.captured};
