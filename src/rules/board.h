@@ -60,6 +60,7 @@ std::vector<Seat> TableSeats(int players);
 
 // Partners face each other: the first team on seats 0 and 2, the other on seats 1 and 3.
 constexpr Seat TeamSeat(int team, int member) { return member == 0 ? team : Partner(team); }
+constexpr int TeamOf(Seat seat) { return seat % (kSeats / 2); }
 
 Board NewBoard(Variant variant, int players, bool teams);
 

@@ -45,9 +45,10 @@ void LocalResults::ShowRanks(const rules::Board& board) const {
 
 void LocalResults::ShowTeamResult(rules::Seat winner) const {
   std::vector<ResultRow> rows;
+  const int team = rules::TeamOf(winner);
   for (const int rank : {1, 2}) {
-    const rules::Seat first = (winner + rank - 1) % 2;
-    for (const rules::Seat seat : {first, rules::Partner(first)}) {
+    for (const int member : {0, 1}) {
+      const rules::Seat seat = rules::TeamSeat(rank == 1 ? team : 1 - team, member);
       rows.push_back(ResultRow::Of(*game_.gamePlayers[seat], rank));
     }
   }
