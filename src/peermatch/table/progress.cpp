@@ -45,8 +45,9 @@ bool Progress::EndMove() {
 
 bool Progress::Leave(rules::Seat seat) {
   if (IsOver() || !board.seats[seat].playing) return false;
-  rules::Leave(board, seat);
-  if (turn == seat) step = Step::kHandOver;
+  rules::Turn play{.seat = turn.value_or(seat)};
+  rules::Leave(board, play, seat);
+  if (play.step == rules::Step::Done) step = Step::kHandOver;
   RankTheLast();
   return true;
 }
