@@ -27,6 +27,10 @@ bool IsRacing(const Board& board, Seat seat) {
   return board.seats[seat].playing && !HasFinished(board, seat);
 }
 
+bool IsHomeBeforePartner(const Board& board, Seat seat) {
+  return board.teams && HasFinished(board, seat) && IsRacing(board, Partner(seat));
+}
+
 int CountFinished(const Board& board) {
   int finished = 0;
   for (Seat seat = 0; seat < kSeats; ++seat) finished += HasFinished(board, seat);

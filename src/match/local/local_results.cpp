@@ -45,12 +45,8 @@ void LocalResults::ShowRanks(const rules::Board& board) const {
 
 void LocalResults::ShowTeamResult(rules::Seat winner) const {
   std::vector<ResultRow> rows;
-  const int team = rules::TeamOf(winner);
-  for (const int rank : {1, 2}) {
-    for (const int member : {0, 1}) {
-      const rules::Seat seat = rules::TeamSeat(rank == 1 ? team : 1 - team, member);
-      rows.push_back(ResultRow::Of(*game_.gamePlayers[seat], rank));
-    }
+  for (const rules::Seat seat : rules::SeatsByTeam(rules::TeamOf(winner))) {
+    rows.push_back(ResultRow::Of(*game_.gamePlayers[seat], rows.size() < 2 ? 1 : 2));
   }
   game_.Results().SetFestive(true);
   game_.Results().ShowTeamResult(TeamName(winner) + " wins!", rows);

@@ -27,8 +27,7 @@ void MatchEnd::Follow(const Progress& progress) {
 
 // A team wins only once both partners are home; until then the one at home is told so.
 void MatchEnd::TellHomeBeforePartner(const rules::Board& board) {
-  if (told_home_ || !board.teams || !rules::HasFinished(board, kOwnSeat)) return;
-  if (!rules::IsRacing(board, rules::Partner(kOwnSeat))) return;
+  if (told_home_ || !rules::IsHomeBeforePartner(board, kOwnSeat)) return;
   told_home_ = true;
   setup_.game().Results().ShowHome(setup_.PlayerAt(kOwnSeat), rules::CountFinished(board));
 }
@@ -58,9 +57,9 @@ void MatchEnd::ShowRanks() const {
 
 void MatchEnd::ShowTeams() const {
   const bool won = final_->IsWinner(kOwnSeat) || final_->IsWinner(rules::Partner(kOwnSeat));
-  const auto order = won ? std::array{0, 2, 1, 3} : std::array{1, 3, 0, 2};
+  const int own = rules::TeamOf(kOwnSeat);
   std::vector<ResultRow> rows;
-  for (const rules::Seat seat : order) {
+  for (const rules::Seat seat : rules::SeatsByTeam(won ? own : 1 - own)) {
     const int coins = final_->IsWinner(seat) ? Constants::UserWinningAmount / 2 : 0;
     rows.push_back(ResultRow::Of(setup_.PlayerAt(seat), rows.size() < 2 ? 1 : 2, coins));
   }
