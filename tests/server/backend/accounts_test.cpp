@@ -98,14 +98,21 @@ TEST_F(AccountsTest, APasswordIsCheckedAndNeverLocksItsOwnerOut) {
   EXPECT_EQ(Guest("a").id, ann.id);
 }
 
-TEST_F(AccountsTest, ManyAccountsTogetherGetOnlyAFewSlowHashesAtOnce) {
-  const auto change = [&](const char* device) {
-    return Verdict(Guest(device), "changepassword", {{"NewPassword", "abcd"}});
+TEST_F(AccountsTest, OneAccountsAttemptsHoldUpNoOtherAccount) {
+  const Player mallory = Guest("m");
+  const auto change = [&](const Player& player, const char* current) {
+    return Verdict(player, "changepassword",
+                   {{"CurrentPassword", current}, {"NewPassword", "abcd"}});
   };
-  for (const char* device : {"a", "b", "c", "d", "e"}) EXPECT_EQ(change(device), "accepted");
-  EXPECT_THAT(change("f"), HasSubstr("Too many attempts"));
+  for (int guess = 0; guess < 5; ++guess) {
+    EXPECT_EQ(change(mallory, "wrong"), "Current password is wrong");
+  }
+  EXPECT_THAT(change(mallory, ""), HasSubstr("Too many attempts"));
+  for (const char* device : {"a", "b", "c", "d", "e", "f"}) {
+    EXPECT_EQ(change(Guest(device), ""), "accepted") << device;
+  }
   now += 5s;
-  EXPECT_EQ(change("f"), "accepted");
+  EXPECT_THAT(change(mallory, ""), HasSubstr("Too many attempts"));
 }
 
 TEST_F(AccountsTest, NameAvatarAndCountryAreCheckedAndKept) {
