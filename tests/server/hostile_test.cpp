@@ -66,11 +66,12 @@ TEST_F(Hostile, TheOpenerOfATableCannotShortenTheOthersTimeToComeBack) {
 
 TEST_F(Hostile, ALeagueTableHasASeatForEveryListedPlayerAndNoBet) {
   const std::string code = LeagueCode();
-  for (const net::Join& trap :
-       {Private(code, 2, "0"), Private(code, 4, "2500"), TableRequest(code, 4, "0")}) {
+  for (const net::Join& trap : {Private(code, 2, "0"), Private(code, 4, "2500")}) {
     Sit(cheat, trap);
     EXPECT_THAT(cheat.Take(), Contains("left {}"));
   }
+  Sit(cheat, TableRequest(code, 4, "0"));
+  EXPECT_THAT(cheat.Take(), Contains(StartsWith("join_failed")));
 }
 
 TEST_F(Hostile, NobodySlipsIntoTheMatchThatTheirOwnLeavingStarts) {

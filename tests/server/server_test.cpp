@@ -79,6 +79,24 @@ TEST(Server, NobodyWaitsInALobbyWithAnotherBetOrWithoutTheReferee) {
   EXPECT_THAT(cheat.Take(), ElementsAre(StartsWith("join_failed"), StartsWith("join_failed")));
 }
 
+TEST(Server, ARandomTableOpensOnlyAtABetOnTheList) {
+  for (const bool referee : {true, false}) {
+    TestServer server({.referee = referee, .config = R"({"bets": [100, 300]})"});
+    WirePhone opener(server);
+    opener.LogInAsGuest(1);
+    for (const char* bet : {"0", "200", "0300", "-100"}) {
+      opener.Send(TableRequest("t", 2, bet));
+      EXPECT_THAT(opener.Take(), ElementsAre(StartsWith("join_failed"))) << bet;
+    }
+    opener.Send(TableRequest("t", 4, "300"));
+    EXPECT_THAT(opener.Take(), Contains(StartsWith("joined")));
+
+    server.WriteConfig(R"({"bets": [50, 300]})");
+    opener.Send(TableRequest("u", 2, "100"));
+    EXPECT_THAT(opener.Take(), Contains(StartsWith("joined"))) << "the last good list stays";
+  }
+}
+
 TEST(Server, StakesGoBackWhenAnUnfinishedRoomEnds) {
   TestServer server({.referee = false});
   Pair table(server);

@@ -82,6 +82,8 @@ Result<Gold> Backend::Refund(const Table& table, Time now) {
 
 Audit Backend::AuditLedger() { return AuditOrFault(services_->database); }
 
+std::vector<int> Backend::Bets() { return services_->config.Current().bets; }
+
 Audit AuditLedger(const std::filesystem::path& data_folder) {
   try {
     Database database(data_folder, Database::Access::kRead);

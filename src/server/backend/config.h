@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,13 +43,15 @@ class ConfigFile {
   // Throws when the file is there and is wrong. Without it, the defaults hold.
   explicit ConfigFile(std::filesystem::path path);
 
-  // What the file says now. A wrong one is logged once, and the last good one stays.
+  // What the file says now. A wrong one is logged once, and the last good one stays. Safe on any
+  // thread.
   Config Current();
 
  private:
   std::optional<std::string> Reload();
 
   std::filesystem::path path_;
+  std::mutex mutex_;
   std::optional<std::string> text_;
   Config config_;
 };
