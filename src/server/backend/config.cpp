@@ -32,6 +32,9 @@ std::optional<std::string> Fault(const Config& config) {
   if (std::min({config.startingGold, config.referralBonus, config.videoBonus, league.prize}) < 0) {
     return "an amount of gold is below 0";
   }
+  if (std::min(config.guestsPerHour, config.referralsPerDay) < 0) {
+    return "\"guestsPerHour\" and \"referralsPerDay\" cannot be below 0";
+  }
   if (!ParseDateTime(league.first)) return "\"first\" must look like \"2026-01-01 18:00:00\"";
   if (league.waitMinutes < 1 || league.everyMinutes < league.waitMinutes) {
     return "\"waitMinutes\" must be from 1 to \"everyMinutes\"";

@@ -23,7 +23,9 @@ BOOST_DESCRIBE_STRUCT(LeagueConfig, (), (first, everyMinutes, waitMinutes, prize
 struct Config {
   std::vector<int> bets = {100, 200, 500, 1000, 2500, 5000, 10000};
   int startingGold = 2500;
+  int guestsPerHour = 10;
   int referralBonus = 500;
+  int referralsPerDay = 5;
   int videoBonus = 50;
   LeagueConfig league;
   std::vector<ModelJson::MessageData> notices;
@@ -35,8 +37,9 @@ struct Config {
   std::optional<bool> testSignIn;
 };
 BOOST_DESCRIBE_STRUCT(Config, (),
-                      (bets, startingGold, referralBonus, videoBonus, league, notices, maintenance,
-                       appVersion, appVersionIOS, androidLink, iosLink, testSignIn))
+                      (bets, startingGold, guestsPerHour, referralBonus, referralsPerDay,
+                       videoBonus, league, notices, maintenance, appVersion, appVersionIOS,
+                       androidLink, iosLink, testSignIn))
 
 class ConfigFile {
  public:

@@ -67,7 +67,7 @@ class HttpSession final : public Connection, public std::enable_shared_from_this
     }
     if (boost::beast::websocket::is_upgrade(request)) return Upgrade(address);
     board_->handler->Serve({request.method_string(), request.target(), std::move(request.body()),
-                            request[net::kTokenHeader]},
+                            request[net::kTokenHeader], address},
                            [self = shared_from_this(), keep_alive = request.keep_alive()](
                                WebReply reply) { self->Answer(std::move(reply), keep_alive); });
   }
@@ -83,7 +83,7 @@ class HttpSession final : public Connection, public std::enable_shared_from_this
     if (parser_->get().target() != net::kRoomsPath) return Refuse(404, "Not found");
     if (!address.empty() && !ticket_) ticket_ = board_->limits.Connect(address);
     if (!address.empty() && !ticket_) return Refuse(429, "Too many connections");
-    StartPhoneSession(std::move(socket_), parser_->get(), std::move(ticket_), board_);
+    StartPhoneSession(std::move(socket_), parser_->get(), address, std::move(ticket_), board_);
   }
 
   void Refuse(int status, std::string reason) {

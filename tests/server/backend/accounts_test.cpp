@@ -82,6 +82,22 @@ TEST_F(AccountsTest, TheTestSignInNeedsLoopbackOrTheConfig) {
   EXPECT_NE(Guest("ann").id, social.id);
 }
 
+TEST_F(AccountsTest, OneAddressMakesOnlySoManyGuestsAnHour) {
+  Configure(R"({"guestsPerHour": 2})");
+  const auto log_in = [&](const std::string& address, const std::string& device) {
+    return Verdict({.address = address}, "createuserprofile",
+                   {{"registerType", "Guest"}, {"deviceId", device}});
+  };
+  for (const char* device : {"a", "b", "a"}) EXPECT_EQ(log_in("192.0.2.7", device), "accepted");
+  EXPECT_THAT(log_in("192.0.2.7", "c"), HasSubstr("Too many new guests"));
+  EXPECT_FALSE(effects.signed_in);
+  EXPECT_EQ(log_in("198.51.100.1", "c"), "accepted");
+  for (const char* device : {"d", "e", "f"}) EXPECT_EQ(log_in("", device), "accepted");
+  now += 1h;
+  EXPECT_EQ(log_in("192.0.2.7", "g"), "accepted");
+  EXPECT_EQ(backend->AuditLedger().granted, 7 * 2500);
+}
+
 TEST_F(AccountsTest, APasswordIsCheckedAndNeverLocksItsOwnerOut) {
   const Player ann = Guest("a");
   const auto change = [&](const char* current, const char* chosen) {

@@ -53,10 +53,13 @@ Accounts::Newcomer TestSignIn(const Call& call) {
 UserId FindOrCreate(Call& call, Accounts::Newcomer newcomer) {
   Services& services = call.services;
   if (const auto known = services.accounts.FindByIdentity(newcomer.identity_hash)) return *known;
+  const Config config = services.config.Current();
+  if (newcomer.social_id.empty()) {
+    services.new_guests.Count(call.caller.address, config.guestsPerHour, call.now);
+  }
   newcomer.avatar = services.pictures.RandomAvatar();
   const UserId user = services.accounts.Create(newcomer, call.now);
-  services.ledger.Book({reason::kOpening, user, user, services.config.Current().startingGold},
-                       call.now);
+  services.ledger.Book({reason::kOpening, user, user, config.startingGold}, call.now);
   return user;
 }
 
