@@ -169,6 +169,39 @@ TEST(Server, BadFramesAndRequestsAreRefused) {
               StartsWith("HTTP/1.1 413"));
 }
 
+TEST(Server, WhatCameThroughAProxyIsRemoteForTheSignInAndTheGuestLimit) {
+  TestServer server({.config = R"({"guestsPerHour": 1})"});
+  const net::Rpc test_sign_in =
+      RpcRequest(Constants::CREATE_USER_PROFILE, {{"registerType", Constants::FbLogin},
+                                                  {"facebookid", "ann"},
+                                                  {"userName", "Ann"},
+                                                  {"deviceId", "a"}});
+  const auto signs_in = [&](const char* headers) {
+    WirePhone phone(server, "", headers);
+    phone.Send(test_sign_in);
+    return phone.Take().front().starts_with(net::SignedIn::kName);
+  };
+  EXPECT_TRUE(signs_in(""));
+  for (const char* headers : {kFromAfar, "X-Forwarded-For: \r\n", "X-Forwarded-For: , \r\n"}) {
+    EXPECT_FALSE(signs_in(headers)) << headers;
+  }
+
+  WirePhone far(server, "", kFromAfar);
+  far.LogInAsGuest(1);
+  far.Send(GuestLogin(2));
+  EXPECT_THAT(far.Take(), ElementsAre(HasSubstr("Too many new guests")));
+  const std::string form = "registerType=Guest&deviceId=3";
+  const std::string manage_user = "POST /api/manage-user HTTP/1.1\r\n" + std::string(kFromAfar) +
+                                  "Content-Length: " + std::to_string(form.size()) + "\r\n\r\n" +
+                                  form;
+  EXPECT_THAT(Exchange(server, manage_user), HasSubstr("Too many new guests"));
+  WirePhone near(server);
+  near.LogInAsGuest(2);
+
+  server.WriteConfig(R"({"testSignIn": true})");
+  EXPECT_TRUE(signs_in(kFromAfar));
+}
+
 TEST(Server, OnlyRemoteClientsAreHeldToARate) {
   TestServer server;
   WirePhone near(server);

@@ -16,6 +16,8 @@ using boost::system::error_code;
 
 // For a request to arrive, be served and be answered, however slowly its bytes come.
 constexpr int kBeatsPerRequest = 15;
+// Stands for the address of a client that a proxy did not name.
+constexpr char kUnnamedClient[] = "unnamed";
 
 class HttpSession final : public Connection, public std::enable_shared_from_this<HttpSession> {
  public:
@@ -72,11 +74,18 @@ class HttpSession final : public Connection, public std::enable_shared_from_this
                                WebReply reply) { self->Answer(std::move(reply), keep_alive); });
   }
 
-  // Empty for a client on this machine. A reverse proxy there names its client last in the list.
+  // Empty for a client on this machine. A reverse proxy there names its client last in the list,
+  // and what it passes on is remote even when that name is missing.
   std::string RemoteAddress() const {
     if (!remote_peer_.empty()) return remote_peer_;
-    const std::string_view forwarded = parser_->get()["X-Forwarded-For"];
-    return std::string(forwarded.substr(forwarded.find_last_of(", ") + 1));
+    const HttpMessage& request = parser_->get();
+    const auto field = request.find("X-Forwarded-For");
+    if (field == request.end()) return "";
+    const std::string_view forwarded = field->value();
+    const std::size_t end = forwarded.find_last_not_of(", ");
+    if (end == forwarded.npos) return kUnnamedClient;
+    const std::size_t start = forwarded.find_last_of(", ", end) + 1;
+    return std::string(forwarded.substr(start, end + 1 - start));
   }
 
   void Upgrade(const std::string& address) {

@@ -73,6 +73,8 @@ TEST_F(AccountsTest, TheTestSignInNeedsLoopbackOrTheConfig) {
   EXPECT_EQ(Social("Wolfgang Amadé Mozart").profile.userName, "Wolfgang Amadé");
   const StringMap ann = {
       {"registerType", "Facebook"}, {"facebookid", "ann"}, {"userName", "Ann"}, {"deviceId", "a"}};
+  EXPECT_THAT(Verdict({.address = "192.0.2.7"}, "createuserprofile", ann),
+              HasSubstr("does not allow"));
   options.loopback = false;
   Restart();
   EXPECT_THAT(Verdict({}, "createuserprofile", ann), HasSubstr("does not allow"));
