@@ -59,5 +59,30 @@ TEST_F(MigrationsTest, ARedemptionOfAnEarlierServerStillCountsForItsDay) {
   EXPECT_EQ(backend->AuditLedger().in_accounts, 3000 + 3000 + 3000 + 500);
 }
 
+TEST_F(MigrationsTest, TheFirstLeagueCountsFromTheFirstAccountOfAnEarlierServer) {
+  Write(2, At(R"sql(
+    INSERT INTO server VALUES ('key', 3);
+    INSERT INTO accounts (id, identity_hash, social_id, name, avatar, referral_code, created, gold,
+                          earned)
+      VALUES (100001, 'a', '', 'Ann', 'cat.svg', 'ANNCODE', {0}, 2400, 0),
+             (100002, 'b', '', 'Bob', 'cat.svg', 'BOBCODE', {0}, 2600, 200);
+    INSERT INTO matches VALUES (1, 2, 1, 0, 1);
+    INSERT INTO ledger VALUES ('opening:100001', 100001, 2500, 'opening', NULL, {0}),
+                              ('opening:100002', 100002, 2500, 'opening', NULL, {0}),
+                              ('stake:1:100001', 100001, -100, 'stake', 1, {1}),
+                              ('stake:1:100002', 100002, -100, 'stake', 1, {1}),
+                              ('win:1:100002', 100002, 200, 'win', 1, {1});
+  )sql",
+              {48h, 30h}));
+  Configure(R"({"league": {"first": "2026-06-01 18:00:00"}})");
+  Restart();
+  const Player cy = Guest("c");
+  std::vector<std::string> listed;
+  for (const auto& row : Get<std::vector<ModelJson::LeaguePlayersListData>>(cy, "leagueplayers")) {
+    listed.push_back(row.userId);
+  }
+  EXPECT_THAT(listed, ElementsAre("100002", "100001", cy.id));
+}
+
 }  // namespace
 }  // namespace tavlora::server::backend

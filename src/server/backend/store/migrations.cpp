@@ -89,6 +89,14 @@ UPDATE accounts SET referred_at =
   (SELECT time FROM ledger WHERE key = 'referral:' || accounts.id || ':' || accounts.id)
   WHERE referred_by IS NOT NULL;
 CREATE INDEX referrals ON accounts (referred_by, referred_at) WHERE referred_by IS NOT NULL;
+)sql",
+                                    R"sql(
+-- The first start, from which the first league counts; no account is older.
+ALTER TABLE server ADD COLUMN started INTEGER NOT NULL DEFAULT 0;
+UPDATE server SET started = coalesce((SELECT min(created) FROM accounts), 0);
+-- Leagues go by what was earned in a while, not by all that was.
+CREATE INDEX ledger_by_reason ON ledger (reason, time);
+DROP INDEX accounts_by_earnings;
 )sql"};
 
 }  // namespace
