@@ -23,14 +23,18 @@ ModelJson::RoomProperties TermsOf(const net::Properties& properties) {
   return terms ? *terms : ModelJson::RoomProperties();
 }
 
-// A random table's bet is picked from the list. A league or a challenge names its own, in a lobby
-// of the same form.
+// A random table's bet is one that its popup offers: from the list, or a step of the stepper. A
+// league or a challenge names its own, in a lobby of the same form.
 bool IsOffered(const ModelJson::RoomProperties& terms, const std::vector<int>& bets) {
   if (terms.LobbyName != Constants::GAMETYPE_1_ON_1 &&
       terms.LobbyName != Constants::GAMETYPE_4_PLAYER) {
     return true;
   }
-  return std::ranges::any_of(bets, [&](int bet) { return terms.BetAmount == std::to_string(bet); });
+  const std::optional<int> bet = ParseDecimal(terms.BetAmount);
+  if (!bet || terms.BetAmount != std::to_string(*bet)) return false;
+  const bool stepped =
+      *bet >= Constants::MinimumBetAmount && *bet % Constants::IncrementBetAmount == 0;
+  return stepped || std::ranges::count(bets, *bet) > 0;
 }
 
 // A random join trusts the lobby's name, so nobody may wait there with other rules or another bet,

@@ -79,20 +79,23 @@ TEST(Server, NobodyWaitsInALobbyWithAnotherBetOrWithoutTheReferee) {
   EXPECT_THAT(cheat.Take(), ElementsAre(StartsWith("join_failed"), StartsWith("join_failed")));
 }
 
-TEST(Server, ARandomTableOpensOnlyAtABetOnTheList) {
+// The popup's stepper goes from 100 in steps of 100, whatever the list.
+TEST(Server, ARandomTableOpensOnlyAtABetThatItsPopupOffers) {
   for (const bool referee : {true, false}) {
-    TestServer server({.referee = referee, .config = R"({"bets": [100, 300]})"});
+    TestServer server({.referee = referee, .config = R"({"bets": [100, 250]})"});
     WirePhone opener(server);
     opener.LogInAsGuest(1);
-    for (const char* bet : {"0", "200", "0300", "-100"}) {
+    for (const char* bet : {"0", "50", "150", "0300", "-100", "1e3"}) {
       opener.Send(TableRequest("t", 2, bet));
       EXPECT_THAT(opener.Take(), ElementsAre(StartsWith("join_failed"))) << bet;
     }
-    opener.Send(TableRequest("t", 4, "300"));
-    EXPECT_THAT(opener.Take(), Contains(StartsWith("joined")));
+    for (const char* bet : {"250", "300"}) {
+      opener.Send(TableRequest(bet, 4, bet));
+      EXPECT_THAT(opener.Take(), Contains(StartsWith("joined"))) << bet;
+    }
 
-    server.WriteConfig(R"({"bets": [50, 300]})");
-    opener.Send(TableRequest("u", 2, "100"));
+    server.WriteConfig(R"({"bets": [50, 100]})");
+    opener.Send(TableRequest("u", 2, "250"));
     EXPECT_THAT(opener.Take(), Contains(StartsWith("joined"))) << "the last good list stays";
   }
 }
