@@ -17,14 +17,18 @@ void SeatingReplay::SetPlayers(const std::vector<Playerdata>& players) {
     player->object().Hide();
   }
   game_.SetPlayerData(players);
+  turns_.SeatPlayers();
   if (game_.IsGameStart) game_.SearchingPlayer.Hide();
   const std::int64_t pot = players.front().BetAmount * std::ssize(players);
   Constants::UserWinningAmount = static_cast<int>(pot);
   game_.ShowPot(pot);
 }
 
-void SeatingReplay::PlayerLeft(std::string_view user) {
-  if (PlayerController* player = game_.GetPlayer(user)) Remove(*player);
+void SeatingReplay::PlayerLeft(const FlashMsgModel& message) {
+  PlayerController* player = game_.GetPlayer(message.UserId);
+  if (!player) return;
+  Remove(*player);
+  turns_.SeatPlayers();
 }
 
 void SeatingReplay::Remove(PlayerController& player) const {
