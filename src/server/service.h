@@ -26,7 +26,7 @@ class Service final : public TrafficHandler {
 
   Service(Lines& lines, std::unique_ptr<backend::Backend> backend, Setup setup);
 
-  void Connected(PhoneId id, bool remote) override { phones_.Add({.phone = id, .remote = remote}); }
+  void Connected(PhoneId id, const std::string& address) override;
   void Received(PhoneId id, std::string_view frame) override;
   void Disconnected(PhoneId id) override;
   void Serve(WebRequest request, std::function<void(WebReply)> answer) override;

@@ -24,18 +24,37 @@ ModelJson::RoomProperties TermsOf(const net::Properties& properties) {
   return terms ? *terms : ModelJson::RoomProperties();
 }
 
-// A random join trusts the lobby's name, so nobody may wait there with other rules or another bet.
-bool BelongsIn(const std::string& lobby, const net::RoomOptions& options) {
+// A random table's bet is one that its popup offers: from the list, or a step of the stepper. A
+// league or a challenge names its own, in a lobby of the same form.
+bool IsOffered(const ModelJson::RoomProperties& terms, const std::vector<int>& bets) {
+  if (terms.LobbyName != Constants::GAMETYPE_1_ON_1 &&
+      terms.LobbyName != Constants::GAMETYPE_4_PLAYER) {
+    return true;
+  }
+  const std::optional<int> bet = ParseDecimal(terms.BetAmount);
+  if (!bet || terms.BetAmount != std::to_string(*bet)) return false;
+  const bool stepped =
+      *bet >= Constants::MinimumBetAmount && *bet % Constants::IncrementBetAmount == 0;
+  return stepped || std::ranges::count(bets, *bet) > 0;
+}
+
+// A random join trusts the lobby's name, so nobody may wait there with other rules or another bet,
+// nor at a bet that nobody is offered.
+bool BelongsIn(const std::string& lobby, const net::RoomOptions& options,
+               const std::vector<int>& bets) {
   const ModelJson::RoomProperties terms = TermsOf(options.properties);
   const std::string& kind = terms.LobbyName;
   const std::string& mode = terms.GameMode;
   if (!rules::VariantNamed(mode) || kind.find_first_of("0123456789") != kind.npos) return false;
-  return lobby == kind || lobby == kind + "_" + mode + terms.BetAmount.str();
+  return lobby == kind ||
+         (lobby == kind + "_" + mode + terms.BetAmount.str() && IsOffered(terms, bets));
 }
 
 // The opener writes the options, but everybody's stake depends on the seat being kept.
-bool MayOpen(const std::string& lobby, const net::RoomOptions& options) {
-  return BelongsIn(lobby, options) && options.player_ttl_ms == ModelJson::kSeatKeptMilliseconds;
+bool MayOpen(const std::string& lobby, const net::RoomOptions& options,
+             const std::vector<int>& bets) {
+  return BelongsIn(lobby, options, bets) &&
+         options.player_ttl_ms == ModelJson::kSeatKeptMilliseconds;
 }
 
 // A challenge, a league and a team booking name a bet, and another player may have opened their
@@ -111,12 +130,16 @@ backend::Table TableOf(const Room& room) {
 
 House MakeHouse(BackendDesk& desk, std::function<referee::Dice()> make_dice, Clock clock) {
   House house{
-      .allows = MayOpen, .fits = HasTheStakeOf, .room_ended = [&desk, clock](const Room& room) {
-        Refund(desk, TableOf(room), clock());
-      }};
+      .allows =
+          [&desk](const std::string& lobby, const net::RoomOptions& options) {
+            return MayOpen(lobby, options, desk.Bets());
+          },
+      .fits = HasTheStakeOf,
+      .room_ended = [&desk, clock](const Room& room) { Refund(desk, TableOf(room), clock()); }};
   if (!make_dice) return house;
-  house.allows = [](const std::string& lobby, const net::RoomOptions& options) {
-    return MayOpen(lobby, options) && std::ranges::count(options.plugins, referee::kPluginName);
+  house.allows = [&desk](const std::string& lobby, const net::RoomOptions& options) {
+    return MayOpen(lobby, options, desk.Bets()) &&
+           std::ranges::count(options.plugins, referee::kPluginName);
   };
   house.make_plugin = [&desk, make_dice, clock](Room& room, Time now) {
     auto treasury = std::make_unique<RoomTreasury>(room, desk, clock);

@@ -79,6 +79,27 @@ TEST(Server, NobodyWaitsInALobbyWithAnotherBetOrWithoutTheReferee) {
   EXPECT_THAT(cheat.Take(), ElementsAre(StartsWith("join_failed"), StartsWith("join_failed")));
 }
 
+// The popup's stepper goes from 100 in steps of 100, whatever the list.
+TEST(Server, ARandomTableOpensOnlyAtABetThatItsPopupOffers) {
+  for (const bool referee : {true, false}) {
+    TestServer server({.referee = referee, .config = R"({"bets": [100, 250]})"});
+    WirePhone opener(server);
+    opener.LogInAsGuest(1);
+    for (const char* bet : {"0", "50", "150", "0300", "-100", "1e3"}) {
+      opener.Send(TableRequest("t", 2, bet));
+      EXPECT_THAT(opener.Take(), ElementsAre(StartsWith("join_failed"))) << bet;
+    }
+    for (const char* bet : {"250", "300"}) {
+      opener.Send(TableRequest(bet, 4, bet));
+      EXPECT_THAT(opener.Take(), Contains(StartsWith("joined"))) << bet;
+    }
+
+    server.WriteConfig(R"({"bets": [50, 100]})");
+    opener.Send(TableRequest("u", 2, "250"));
+    EXPECT_THAT(opener.Take(), Contains(StartsWith("joined"))) << "the last good list stays";
+  }
+}
+
 TEST(Server, StakesGoBackWhenAnUnfinishedRoomEnds) {
   TestServer server({.referee = false});
   Pair table(server);
@@ -149,6 +170,39 @@ TEST(Server, BadFramesAndRequestsAreRefused) {
   EXPECT_THAT(Exchange(server, "\x01 nonsense\r\n\r\n"), StartsWith("HTTP/1.1 400"));
   EXPECT_THAT(Exchange(server, "POST /api/add-buddy HTTP/1.1\r\nContent-Length: 99999\r\n\r\n"),
               StartsWith("HTTP/1.1 413"));
+}
+
+TEST(Server, WhatCameThroughAProxyIsRemoteForTheSignInAndTheGuestLimit) {
+  TestServer server({.config = R"({"guestsPerHour": 1})"});
+  const net::Rpc test_sign_in =
+      RpcRequest(Constants::CREATE_USER_PROFILE, {{"registerType", Constants::FbLogin},
+                                                  {"facebookid", "ann"},
+                                                  {"userName", "Ann"},
+                                                  {"deviceId", "a"}});
+  const auto signs_in = [&](const char* headers) {
+    WirePhone phone(server, "", headers);
+    phone.Send(test_sign_in);
+    return phone.Take().front().starts_with(net::SignedIn::kName);
+  };
+  EXPECT_TRUE(signs_in(""));
+  for (const char* headers : {kFromAfar, "X-Forwarded-For: \r\n", "X-Forwarded-For: , \r\n"}) {
+    EXPECT_FALSE(signs_in(headers)) << headers;
+  }
+
+  WirePhone far(server, "", kFromAfar);
+  far.LogInAsGuest(1);
+  far.Send(GuestLogin(2));
+  EXPECT_THAT(far.Take(), ElementsAre(HasSubstr("Too many new guests")));
+  const std::string form = "registerType=Guest&deviceId=3";
+  const std::string manage_user = "POST /api/manage-user HTTP/1.1\r\n" + std::string(kFromAfar) +
+                                  "Content-Length: " + std::to_string(form.size()) + "\r\n\r\n" +
+                                  form;
+  EXPECT_THAT(Exchange(server, manage_user), HasSubstr("Too many new guests"));
+  WirePhone near(server);
+  near.LogInAsGuest(2);
+
+  server.WriteConfig(R"({"testSignIn": true})");
+  EXPECT_TRUE(signs_in(kFromAfar));
 }
 
 TEST(Server, OnlyRemoteClientsAreHeldToARate) {

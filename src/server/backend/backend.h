@@ -25,8 +25,8 @@ struct Options {
 };
 
 // Accounts, gold and everything else that outlives a room. It has no socket, thread or clock of
-// its own, and is used by one thread at a time. Whatever a call changes is on disk when it
-// returns, and a call that fails changes nothing.
+// its own, and is used by one thread at a time, but for Bets. Whatever a call changes is on disk
+// when it returns, and a call that fails changes nothing.
 class Backend {
  public:
   // Gives back the stakes of every match that the last run did not finish.
@@ -52,6 +52,9 @@ class Backend {
   Result<Gold> Refund(const Table& table, Time now);
 
   Audit AuditLedger();
+
+  // The bets that the config offers now. It may be called on any thread, while another call runs.
+  std::vector<int> Bets();
 
  private:
   std::unique_ptr<Services> services_;

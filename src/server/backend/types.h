@@ -58,6 +58,8 @@ struct Caller {
   // Empty before a login.
   std::string token;
   Live live;
+  // Empty for a client on this machine that came through no proxy.
+  std::string address;
 };
 
 struct HttpRequest {

@@ -1,3 +1,4 @@
+#include "platform/json/decimal.h"
 #include "platform/json/json.h"
 #include "server/backend/api/handlers.h"
 
@@ -29,6 +30,11 @@ json::Any Totals(const Account& me, Gold moved) {
   return json::ToAny(ModelJson::GetUserTotalGold{"true", "", totals});
 }
 
+// Ids are handed out in order.
+bool JoinedLater(const UserId& user, const UserId& than) {
+  return ParseDecimal<std::int64_t>(user) > ParseDecimal<std::int64_t>(than);
+}
+
 ModelJson::ReferalStatus Redeem(Call& call, const Account& me, const std::string& code) {
   Services& services = call.services;
   if (const auto complaint = forms::CheckReferralCode(code)) return {false, *complaint};
@@ -36,8 +42,16 @@ ModelJson::ReferalStatus Redeem(Call& call, const Account& me, const std::string
   const std::optional<UserId> owner = services.accounts.FindByReferralCode(code);
   if (!owner) return {false, "Invalid referral code"};
   if (*owner == me.id) return {false, "You cannot redeem your own code"};
-  const Gold bonus = services.config.Current().referralBonus;
-  services.accounts.SetReferrer(me.id, *owner);
+  if (!JoinedLater(me.id, *owner)) {
+    return {false, "Only a player who joined after your friend can redeem this code"};
+  }
+  const Config config = services.config.Current();
+  if (services.accounts.ReferralsAfter(*owner, call.now - std::chrono::days(1)) >=
+      config.referralsPerDay) {
+    return {false, "This code has been redeemed too often today. Please try again tomorrow"};
+  }
+  const Gold bonus = config.referralBonus;
+  services.accounts.SetReferrer(me.id, *owner, call.now);
   for (const UserId& user : {me.id, *owner}) {
     services.ledger.Book({reason::kReferral, me.id + ":" + user, user, bonus}, call.now);
   }
