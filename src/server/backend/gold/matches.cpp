@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/constants/names.h"
+#include "rules/pot.h"
 #include "server/backend/refusal.h"
 
 namespace tavlora::server::backend {
@@ -10,12 +11,11 @@ namespace {
 
 constexpr char kNoStake[] = "You have no stake at this table";
 
-// Even shares; the first takes what does not divide.
 std::vector<Payout> Share(Gold gold, const std::vector<UserId>& users) {
-  std::vector<Payout> shares;
-  for (const UserId& user : users) shares.push_back({user, gold / std::ssize(users)});
-  if (!shares.empty()) shares.front().amount += gold % std::ssize(users);
-  return shares;
+  const std::vector<rules::Coins> shares = rules::Shares(gold, static_cast<int>(users.size()));
+  std::vector<Payout> payouts;
+  for (std::size_t i = 0; i < shares.size(); ++i) payouts.push_back({users[i], shares[i]});
+  return payouts;
 }
 
 }  // namespace
@@ -61,7 +61,8 @@ Gold Matches::Claim(const Table& table, const UserId& user, Gold asked, Time now
   if (std::ranges::count(paid, user, &Payout::user) == 0) {
     const int winners = table.kind == constants::Names::GAMETYPE_TEAM_UP ? 2 : 1;
     Require(std::ssize(paid) < winners, "This game has been paid out");
-    const Gold share = table.bet * std::ssize(ledger_.Stakers(match)) / winners;
+    const Gold pot = rules::Pot(table.bet, static_cast<int>(ledger_.Stakers(match).size()));
+    const Gold share = rules::Shares(pot, winners).back();
     Pay(match, table, {user, std::min({asked, share, ledger_.Pot(match)})}, now);
   }
   return Won(match, user);
