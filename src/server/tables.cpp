@@ -85,12 +85,21 @@ class RoomTreasury final : public referee::Treasury {
   const std::shared_ptr<bool> alive_ = std::make_shared<bool>();
 };
 
+void ReportFailedRefund(const Result<backend::Gold>& refunded, Time) {
+  if (!refunded) spdlog::error("A refund waits for the next start: {}", refunded.error());
+}
+
 void Refund(BackendDesk& desk, const backend::Table& table, Time now) {
   desk.Ask([table, now](Backend& backend) { return backend.Refund(table, now); },
-           [](const Result<backend::Gold>& refunded, Time) {
-             if (!refunded)
-               spdlog::error("A refund waits for the next start: {}", refunded.error());
-           });
+           ReportFailedRefund);
+}
+
+// Ahead of the start a stake is the player's own, and nobody else can be paid out of it.
+void RefundStake(BackendDesk& desk, const Room& room, const UserId& user, Time now) {
+  if (!room.Info().open) return;
+  desk.Ask([table = TableOf(room), user,
+            now](Backend& backend) { return backend.RefundStake(table, user, now); },
+           ReportFailedRefund);
 }
 
 }  // namespace
@@ -110,9 +119,11 @@ backend::Table TableOf(const Room& room) {
 
 House MakeHouse(BackendDesk& desk, std::function<referee::Dice()> make_dice, Clock clock) {
   House house{
-      .allows = MayOpen, .fits = HasTheStakeOf, .room_ended = [&desk, clock](const Room& room) {
-        Refund(desk, TableOf(room), clock());
-      }};
+      .allows = MayOpen,
+      .fits = HasTheStakeOf,
+      .seat_freed = [&desk, clock](const Room& room,
+                                   const UserId& user) { RefundStake(desk, room, user, clock()); },
+      .room_ended = [&desk, clock](const Room& room) { Refund(desk, TableOf(room), clock()); }};
   if (!make_dice) return house;
   house.allows = [](const std::string& lobby, const net::RoomOptions& options) {
     return MayOpen(lobby, options) && std::ranges::count(options.plugins, referee::kPluginName);

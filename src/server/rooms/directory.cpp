@@ -61,7 +61,10 @@ std::optional<Time> Directory::NextDeadline() const {
   return deadlines_.empty() ? std::nullopt : std::optional(deadlines_.begin()->first);
 }
 
-void Directory::SeatFreed(const std::string& user_id) { by_user_.erase(user_id); }
+void Directory::SeatFreed(const Room& room, const std::string& user_id) {
+  by_user_.erase(user_id);
+  if (house_.seat_freed) house_.seat_freed(room, user_id);
+}
 
 void Directory::Schedule(Entry& entry, std::optional<Time> deadline) {
   if (entry.deadline == deadline) return;

@@ -17,6 +17,8 @@ struct House {
   std::function<bool(const Room& room, const net::RoomOptions&)> fits;
   // For a new room, which has its name and properties but no player yet. Null refuses the room.
   std::function<std::unique_ptr<RoomPlugin>(Room& room, Time now)> make_plugin;
+  // Whoever leaves, is put out or sits down elsewhere. The room may be open or closed.
+  std::function<void(const Room& room, const std::string& user_id)> seat_freed;
   std::function<void(const Room&)> room_ended;
 };
 
@@ -52,7 +54,7 @@ class Directory final : private Room::Keeper {
     std::optional<Time> deadline;
   };
 
-  void SeatFreed(const std::string& user_id) override;
+  void SeatFreed(const Room& room, const std::string& user_id) override;
   void Changed(Room& room) override { changed_.insert(room.id()); }
   void Schedule(Entry& entry, std::optional<Time> deadline);
   void End(Entry& entry);

@@ -130,11 +130,12 @@ void Room::Remove(int actor) {
   Seat* seat = SeatOf(actor);
   if (!seat) return;
   ShowOut(*seat);
-  keeper_.SeatFreed(info_.Player(actor)->user_id);
+  const std::string user_id = info_.Player(actor)->user_id;
   std::erase_if(seats_, [actor](const Seat& other) { return other.actor == actor; });
   std::erase_if(info_.players, [actor](const auto& other) { return other.actor == actor; });
   KeepMasterActive();
   Broadcast(MakeFrame(net::PlayerLeft{actor, info_.master}));
+  keeper_.SeatFreed(*this, user_id);
   keeper_.Changed(*this);
 }
 

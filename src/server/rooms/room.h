@@ -25,7 +25,8 @@ class Room final : public PluginHost {
  public:
   class Keeper {
    public:
-    virtual void SeatFreed(const std::string& user_id) = 0;
+    // After the player has gone from Info().players.
+    virtual void SeatFreed(const Room& room, const std::string& user_id) = 0;
     // Its players, its door or its next deadline.
     virtual void Changed(Room& room) = 0;
 

@@ -73,6 +73,14 @@ Gold Matches::Refund(const Table& table, Time now) {
   return match && !match->closed ? Close(match->id, now) : 0;
 }
 
+// An open table has not begun its match, though it may have taken stakes.
+Gold Matches::RefundStake(const Table& table, const UserId& user, Time now) {
+  const std::optional<Match> match = Find(table);
+  if (!table.open || !match || match->closed || !HasStaked(match->id, user)) return 0;
+  Book(reason::kRefund, match->id, user, table.bet, now);
+  return table.bet;
+}
+
 Gold Matches::RefundAll(Time now) {
   const auto read_id = [](Database::Row& row) -> MatchId { return row.getColumn(0).getInt64(); };
   Gold refunded = 0;
@@ -119,7 +127,15 @@ Gold Matches::Won(MatchId match, const UserId& user) {
 }
 
 void Matches::Book(const char* reason, MatchId match, const UserId& user, Gold amount, Time now) {
-  ledger_.Book({reason, std::to_string(match) + ":" + user, user, amount, match}, now);
+  ledger_.Book({reason, Occasion(match, user), user, amount, match}, now);
+}
+
+// One who got the stake back may sit down again before the start, and stake again.
+std::string Matches::Occasion(MatchId match, const UserId& user) {
+  const std::int64_t refunds = database_.Number(
+      "SELECT count(*) FROM ledger WHERE match_id = ? AND account = ? AND reason = ?", match, user,
+      reason::kRefund);
+  return std::to_string(match) + ":" + user + (refunds ? ":" + std::to_string(refunds) : "");
 }
 
 void Matches::Pay(MatchId match, const Table& table, const Payout& win, Time now) {

@@ -27,6 +27,8 @@ class Matches {
   Gold Claim(const Table& table, const UserId& user, Gold asked, Time now);
 
   Gold Refund(const Table& table, Time now);
+  // Of a match that has not begun.
+  Gold RefundStake(const Table& table, const UserId& user, Time now);
   Gold RefundAll(Time now);
 
  private:
@@ -41,6 +43,7 @@ class Matches {
   bool HasStaked(MatchId match, const UserId& user);
   Gold Won(MatchId match, const UserId& user);
   void Book(const char* reason, MatchId match, const UserId& user, Gold amount, Time now);
+  std::string Occasion(MatchId match, const UserId& user);
   void Pay(MatchId match, const Table& table, const Payout& win, Time now);
   Gold Prize(MatchId match, const UserId& winner, Time now);
   Gold Close(MatchId match, Time now);
