@@ -117,13 +117,26 @@ backend::Table TableOf(const Room& room) {
   return table;
 }
 
-House MakeHouse(BackendDesk& desk, std::function<referee::Dice()> make_dice, Clock clock) {
+backend::Table TableOf(const Room& room, const Forfeits& forfeits) {
+  backend::Table table = TableOf(room);
+  table.gave_up = forfeits.Of(room);
+  return table;
+}
+
+House MakeHouse(BackendDesk& desk, Forfeits& forfeits, std::function<referee::Dice()> make_dice,
+                Clock clock) {
   House house{
       .allows = MayOpen,
       .fits = HasTheStakeOf,
+      .overheard = [&forfeits](const Room& room,
+                               const net::EventView& event) { forfeits.Overhear(room, event); },
       .seat_freed = [&desk, clock](const Room& room,
                                    const UserId& user) { RefundStake(desk, room, user, clock()); },
-      .room_ended = [&desk, clock](const Room& room) { Refund(desk, TableOf(room), clock()); }};
+      .room_ended =
+          [&desk, &forfeits, clock](const Room& room) {
+            Refund(desk, TableOf(room), clock());
+            forfeits.Forget(room);
+          }};
   if (!make_dice) return house;
   house.allows = [](const std::string& lobby, const net::RoomOptions& options) {
     return MayOpen(lobby, options) && std::ranges::count(options.plugins, referee::kPluginName);

@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "core/records/rpc_data.h"
+#include "platform/net/frames/event.h"
 #include "support/room_requests.h"
 #include "support/wire_phone.h"
 
@@ -10,19 +12,20 @@ namespace {
 
 using server::backend::Gold;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 constexpr Gold kOpeningGold = 2500;
 constexpr char kAccepted[] = R"("success":"true")";
 
-// A table without a referee, at which the phones pay their stakes and claim the pot themselves.
-// Every test ends with all rooms gone and the ledger balanced.
-class PeerGold : public ::testing::Test {
- protected:
-  ~PeerGold() override {
-    for (WirePhone& phone : phones) phone.Send(net::Leave{});
-    server.Advance(200);
+// A server without a referee, at whose tables the phones pay their stakes and claim the pot
+// themselves. It ends with all rooms gone and the ledger balanced.
+class PeerServer {
+ public:
+  ~PeerServer() {
+    EndAll();
     EXPECT_EQ(server.RoomCount(), 0);
     const server::backend::Audit audit = server.Audit();
     EXPECT_THAT(audit.faults, IsEmpty());
@@ -30,24 +33,28 @@ class PeerGold : public ::testing::Test {
     for (WirePhone& phone : phones) EXPECT_GE(server.GoldOf(phone.user_id()), 0);
   }
 
-  WirePhone& SitDown(const net::Join& table) {
+  WirePhone& LogIn() {
     WirePhone& phone = phones.emplace_back(server);
     phone.LogInAsGuest(static_cast<int>(phones.size()));
-    Join(phone, table);
     return phone;
   }
 
-  void Join(WirePhone& phone, const net::Join& table) {
+  // The actor number.
+  int Join(WirePhone& phone, const net::Join& table) {
     phone.Send(table);
-    phone.Take();
+    for (const std::string& frame : phone.Take()) {
+      const Result<net::Notice> notice = net::ReadNotice(frame);
+      if (const auto* joined = notice ? std::get_if<net::Joined>(&*notice) : nullptr) {
+        return joined->actor;
+      }
+    }
+    return 0;
   }
 
-  static std::string Pay(WirePhone& phone, const std::string& room = "t") {
-    return phone.Post("game-bet-deduct", "bet=100&gameRoom=" + room);
-  }
-
-  static std::string Claim(WirePhone& phone, Gold asked, const std::string& room = "t") {
-    return phone.Post("game-winner", "gameRoom=" + room + "&winningBet=" + std::to_string(asked));
+  // Ends every room.
+  void EndAll() {
+    for (WirePhone& phone : phones) phone.Send(net::Leave{});
+    server.Advance(200);
   }
 
   std::vector<Gold> Gains() {
@@ -60,26 +67,100 @@ class PeerGold : public ::testing::Test {
   std::deque<WirePhone> phones;
 };
 
-TEST_F(PeerGold, AStakeGoesBackAtOnceToWhoeverLosesTheSeatBeforeTheStart) {
+std::string Pay(WirePhone& phone, const std::string& room) {
+  return phone.Post("game-bet-deduct", "bet=100&gameRoom=" + room);
+}
+
+std::string Claim(WirePhone& phone, const std::string& room, Gold asked) {
+  return phone.Post("game-winner", "gameRoom=" + room + "&winningBet=" + std::to_string(asked));
+}
+
+// What the team-up popup asks for; gives the booking.
+ModelJson::TeamUpData BookTeam(WirePhone& phone, const json::StringMap& request) {
+  phone.Send(RpcRequest(Constants::TEAM_UP_ROOM, request));
+  return ReplyIn<ModelJson::TeamUpData>(phone.Take().at(0));
+}
+
+// A peer-hosted match gives its host's farewell to the others in this way.
+void GiveUp(WirePhone& phone, int actor) {
+  phone.Send(net::WriteEvent(Constants::SendPlayerLeftRoom, net::EventContent(actor)));
+  phone.Send(net::Leave{});
+}
+
+TEST(PeerGold, AStakeGoesBackAtOnceToWhoeverLosesTheSeatBeforeTheStart) {
+  PeerServer peers;
   const net::Join table = TableRequest("t", 4);
-  WirePhone& ann = SitDown(table);
-  WirePhone& bob = SitDown(table);
-  WirePhone& cem = SitDown(table);
-  WirePhone& dan = SitDown(table);
-  for (WirePhone* phone : {&ann, &bob, &cem, &dan}) EXPECT_THAT(Pay(*phone), HasSubstr(kAccepted));
+  WirePhone& ann = peers.LogIn();
+  WirePhone& bob = peers.LogIn();
+  WirePhone& cem = peers.LogIn();
+  WirePhone& dan = peers.LogIn();
+  for (WirePhone* phone : {&ann, &bob, &cem, &dan}) {
+    peers.Join(*phone, table);
+    EXPECT_THAT(Pay(*phone, "t"), HasSubstr(kAccepted));
+  }
   cem.Send(net::Leave{});
-  Join(dan, TableRequest("elsewhere", 2));
-  EXPECT_THAT(Gains(), ElementsAre(-100, -100, 0, 0));
+  peers.Join(dan, TableRequest("elsewhere", 2));
+  EXPECT_THAT(peers.Gains(), ElementsAre(-100, -100, 0, 0));
 
   // One who comes back before the start pays again.
   bob.Send(net::Leave{});
-  Join(bob, table);
-  EXPECT_THAT(Pay(bob), HasSubstr(kAccepted));
-  EXPECT_THAT(Gains(), ElementsAre(-100, -100, 0, 0));
+  peers.Join(bob, table);
+  EXPECT_THAT(Pay(bob, "t"), HasSubstr(kAccepted));
+  EXPECT_THAT(peers.Gains(), ElementsAre(-100, -100, 0, 0));
 
   ann.Send(net::CloseRoom{});
-  EXPECT_THAT(Claim(ann, 400), HasSubstr(kAccepted));
-  EXPECT_THAT(Gains(), ElementsAre(100, -100, 0, 0));
+  EXPECT_THAT(Claim(ann, "t", 400), HasSubstr(kAccepted));
+  EXPECT_THAT(peers.Gains(), ElementsAre(100, -100, 0, 0));
+}
+
+// Ann and Cem play against Bob and Dan, and Ann wins.
+TEST(PeerGold, TheTeamPotGoesToThePartnersWhoPlayedOnToTheWin) {
+  enum class Before { kNothing, kPartnerGivesUp, kPartnerLosesSeat, kOpponentGivesUp };
+  struct Case {
+    Before before;
+    std::vector<Gold> gains;
+  };
+  for (const auto& [before, gains] : std::vector<Case>{
+           {Before::kNothing, {100, 100, -100, -100}},
+           {Before::kPartnerGivesUp, {300, -100, -100, -100}},
+           {Before::kPartnerLosesSeat, {300, -100, -100, -100}},
+           {Before::kOpponentGivesUp, {100, 100, -100, -100}},
+       }) {
+    PeerServer peers;
+    WirePhone& ann = peers.LogIn();
+    WirePhone& cem = peers.LogIn();
+    WirePhone& bob = peers.LogIn();
+    WirePhone& dan = peers.LogIn();
+    const json::StringMap open{
+        {"gameVariation", "Classic"}, {"bet", "100"}, {"playerAction", "play"}};
+    const auto join = [](const ModelJson::TeamUpData& pair) {
+      return json::StringMap{{"playerAction", "join"}, {"shareCode", pair.ShareCode}};
+    };
+    const ModelJson::TeamUpData first = BookTeam(ann, open);
+    BookTeam(cem, join(first));
+    BookTeam(dan, join(BookTeam(bob, open)));
+    const std::string room = first.RoomName;
+    std::map<WirePhone*, int> actors;
+    for (WirePhone* phone : {&ann, &cem, &bob, &dan}) {
+      actors[phone] = peers.Join(
+          *phone,
+          TableRequest({Constants::GAMETYPE_TEAM_UP, Constants::GameMode_Classic, "100", 4, room}));
+      EXPECT_THAT(Pay(*phone, room), HasSubstr(kAccepted));
+    }
+    ann.Send(net::CloseRoom{});
+
+    if (before == Before::kPartnerGivesUp) GiveUp(cem, actors[&cem]);
+    if (before == Before::kOpponentGivesUp) GiveUp(bob, actors[&bob]);
+    if (before == Before::kPartnerLosesSeat) {
+      cem.Send(net::Leave{});
+      peers.server.Advance(150);
+    }
+    EXPECT_THAT(Claim(ann, room, 400), HasSubstr(kAccepted));
+    EXPECT_EQ(Claim(cem, room, 400).find(kAccepted) != std::string::npos, gains[1] > 0);
+    EXPECT_THAT(peers.Gains(), ElementsAreArray(gains));
+    peers.EndAll();
+    EXPECT_THAT(peers.Gains(), ElementsAreArray(gains)) << "nothing is shared out later";
+  }
 }
 
 }  // namespace

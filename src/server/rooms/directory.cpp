@@ -23,6 +23,11 @@ Room* Directory::RoomOfUser(const std::string& user_id) const {
   return found == by_user_.end() ? nullptr : found->second;
 }
 
+void Directory::Raise(Room& room, const net::EventView& event, Time now) {
+  room.Raise(event, now);
+  if (!room.Info().refereed && house_.overheard) house_.overheard(room, event);
+}
+
 void Directory::Unseat(const std::string& user_id, Time now) {
   if (Room* room = RoomOfUser(user_id)) room->Evict(room->PlayerOfUser(user_id)->actor, now);
 }

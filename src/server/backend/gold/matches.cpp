@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/constants/names.h"
 #include "rules/pot.h"
 #include "server/backend/refusal.h"
 
@@ -54,17 +53,24 @@ std::vector<Payout> Matches::PayWinners(const Table& table, const std::vector<Us
   return ledger_.Winnings(match);
 }
 
-Gold Matches::Claim(const Table& table, const UserId& user, Gold asked, Time now) {
+// Whoever has given up gets nothing, and leaves the whole pot to the others.
+Gold Matches::Claim(const Table& table, const std::vector<UserId>& side, Gold asked, Time now) {
   Require(!table.refereed, "The referee pays the winner of this table");
+  const UserId& user = side.front();
+  Require(table.PlaysOn(user), "You have left this game");
   const MatchId match = FindUnrefunded(table);
-  const std::vector<Payout> paid = ledger_.Winnings(match);
-  if (std::ranges::count(paid, user, &Payout::user) == 0) {
-    const int winners = table.kind == constants::Names::GAMETYPE_TEAM_UP ? 2 : 1;
-    Require(std::ssize(paid) < winners, "This game has been paid out");
-    const Gold pot = rules::Pot(table.bet, static_cast<int>(ledger_.Stakers(match).size()));
-    const Gold share = rules::Shares(pot, winners).back();
-    Pay(match, table, {user, std::min({asked, share, ledger_.Pot(match)})}, now);
+  if (ledger_.Winnings(match).empty()) {
+    Require(HasStaked(match, user), kNoStake);
+    std::vector<UserId> sharers = side;
+    std::erase_if(sharers, [&](const UserId& other) { return !HasStaked(match, other); });
+    const std::vector<Payout> shares = Share(ledger_.Pot(match), sharers);
+    Pay(match, table, {user, std::min(asked, shares.front().amount)}, now);
+    for (auto share = shares.begin() + 1; share != shares.end(); ++share) {
+      Pay(match, table, *share, now);
+    }
   }
+  Require(std::ranges::count(ledger_.Winnings(match), user, &Payout::user) > 0,
+          "This game has been paid out");
   return Won(match, user);
 }
 
