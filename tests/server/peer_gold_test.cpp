@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <deque>
-
 #include "core/records/rpc_data.h"
 #include "platform/net/frames/event.h"
 #include "support/room_requests.h"
-#include "support/wire_phone.h"
+#include "support/wire_tables.h"
 
 namespace tavlora::testing {
 namespace {
@@ -14,57 +12,13 @@ using server::backend::Gold;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::Not;
 
-constexpr Gold kOpeningGold = 2500;
 constexpr char kAccepted[] = R"("success":"true")";
 
 // A server without a referee, at whose tables the phones pay their stakes and claim the pot
-// themselves. It ends with all rooms gone and the ledger balanced.
-class PeerServer {
- public:
-  ~PeerServer() {
-    EndAll();
-    EXPECT_EQ(server.RoomCount(), 0);
-    const server::backend::Audit audit = server.Audit();
-    EXPECT_THAT(audit.faults, IsEmpty());
-    EXPECT_EQ(audit.on_tables, 0);
-    for (WirePhone& phone : phones) EXPECT_GE(server.GoldOf(phone.user_id()), 0);
-  }
-
-  WirePhone& LogIn() {
-    WirePhone& phone = phones.emplace_back(server);
-    phone.LogInAsGuest(static_cast<int>(phones.size()));
-    return phone;
-  }
-
-  // The actor number.
-  int Join(WirePhone& phone, const net::Join& table) {
-    phone.Send(table);
-    for (const std::string& frame : phone.Take()) {
-      const Result<net::Notice> notice = net::ReadNotice(frame);
-      if (const auto* joined = notice ? std::get_if<net::Joined>(&*notice) : nullptr) {
-        return joined->actor;
-      }
-    }
-    return 0;
-  }
-
-  // Ends every room.
-  void EndAll() {
-    for (WirePhone& phone : phones) phone.Send(net::Leave{});
-    server.Advance(200);
-  }
-
-  std::vector<Gold> Gains() {
-    std::vector<Gold> gains;
-    for (WirePhone& phone : phones) gains.push_back(server.GoldOf(phone.user_id()) - kOpeningGold);
-    return gains;
-  }
-
-  TestServer server{{.referee = false}};
-  std::deque<WirePhone> phones;
+// themselves.
+struct PeerServer : WireTables {
+  PeerServer() : WireTables({.referee = false}) {}
 };
 
 std::string Pay(WirePhone& phone, const std::string& room) {
@@ -81,7 +35,7 @@ ModelJson::TeamUpData BookTeam(WirePhone& phone, const json::StringMap& request)
   return ReplyIn<ModelJson::TeamUpData>(phone.Take().at(0));
 }
 
-// A peer-hosted match gives its host's farewell to the others in this way.
+// As a peer-hosted phone gives up: it tells the others, and leaves with its seat kept for a while.
 void GiveUp(WirePhone& phone, int actor) {
   phone.Send(net::WriteEvent(Constants::SendPlayerLeftRoom, net::EventContent(actor)));
   phone.Send(net::Leave{});

@@ -126,6 +126,13 @@ void Room::Close() {
   keeper_.Changed(*this);
 }
 
+void Room::Open() {
+  if (info_.open) return;
+  info_.open = true;
+  Broadcast(MakeFrame(net::RoomChanged{info_.open, info_.master}));
+  keeper_.Changed(*this);
+}
+
 void Room::Remove(int actor) {
   Seat* seat = SeatOf(actor);
   if (!seat) return;

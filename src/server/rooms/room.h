@@ -66,6 +66,7 @@ class Room final : public PluginHost {
   void Send(int actor, const net::EventView& event) override;
   void SendToAll(const net::EventView& event) override;
   void Close() override;
+  void Open() override;
   void Remove(int actor) override;
   void SetAlarm(std::optional<Time> time) override;
 
