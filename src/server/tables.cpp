@@ -8,6 +8,7 @@
 #include "core/records/room_properties.h"
 #include "platform/json/decimal.h"
 #include "platform/json/json.h"
+#include "server/guarded_referee.h"
 #include "server/referee/referee.h"
 
 namespace tavlora::server {
@@ -142,8 +143,10 @@ House MakeHouse(BackendDesk& desk, Forfeits& forfeits, std::function<referee::Di
     return MayOpen(lobby, options) && std::ranges::count(options.plugins, referee::kPluginName);
   };
   house.make_plugin = [&desk, make_dice, clock](Room& room, Time now) {
-    auto treasury = std::make_unique<RoomTreasury>(room, desk, clock);
-    return referee::MakeReferee(room, std::move(treasury), make_dice(), now);
+    return MakeGuarded(room, std::make_unique<RoomTreasury>(room, desk, clock),
+                       [&](std::unique_ptr<referee::Treasury> treasury) {
+                         return referee::MakeReferee(room, std::move(treasury), make_dice(), now);
+                       });
   };
   return house;
 }

@@ -51,5 +51,33 @@ TEST(RefereedGold, WhoCannotPayWhenTheTableFillsLosesTheSeatAndTheOthersWaitOn) 
   EXPECT_THAT(tables.Gains(), ElementsAre(-2450, -100, -100));
 }
 
+TEST(RefereedGold, AFaultClosesItsTableAloneAndGivesItsStakesBack) {
+  WireTables tables;
+  for (const char* name : {"a", "b", "c"}) {
+    for (int seat = 0; seat < 2; ++seat) SitDown(tables, tables.LogIn(), TableRequest(name, 2));
+  }
+  tables.server.Advance(1);
+  for (WirePhone& phone : tables.phones) phone.Take();
+  EXPECT_EQ(tables.server.Audit().on_tables, 600);
+
+  tables.server.BreakDie();
+  const std::string roll = net::WriteEvent(Constants::SEND_DICE_NUMBER, std::string("{}"));
+  for (const int at_b : {2, 3}) tables.phones[at_b].Send(roll);
+  tables.server.Advance(1);
+  for (const int at_b : {2, 3}) {
+    const std::vector<std::string> told = tables.phones[at_b].Take();
+    EXPECT_THAT(told, Contains(HasSubstr("Something went wrong at this table")));
+    EXPECT_THAT(told, Contains("left {}"));
+  }
+  EXPECT_THAT(tables.Gains(), ElementsAre(-100, -100, 0, 0, -100, -100));
+
+  for (const int elsewhere : {0, 1, 4, 5}) tables.phones[elsewhere].Send(roll);
+  for (const int elsewhere : {0, 1, 4, 5}) {
+    EXPECT_THAT(tables.phones[elsewhere].Take(),
+                Contains(StartsWith(EventStart(Constants::RESPONSE_DICE_NUMBER))));
+  }
+  EXPECT_EQ(tables.server.RoomCount(), 2);
+}
+
 }  // namespace
 }  // namespace tavlora::testing
