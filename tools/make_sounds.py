@@ -1,136 +1,142 @@
 #!/usr/bin/env python3
-"""Synthesises every sound of the game into assets/sounds. The same bytes come out on every run."""
+"""Makes every sound of the game into assets/sounds: knocks synthesised here, music and jingles
+written as MIDI and played through a General MIDI soundfont. The same bytes come out on every run."""
 
-import math
-import random
-import struct
-import wave
+import sys
+import tempfile
 from pathlib import Path
 
-RATE = 22050
+from sound import render
+from sound.knocks import BOARD, BUTTON, DIE, PIN, hit, place, seeded
+from sound.midi import Voice, piece
+from sound.music import loop
+
 FOLDER = Path(__file__).resolve().parent.parent / "assets" / "sounds"
 
-# A timbre is a list of partials: (multiple of the pitch, loudness, how much faster it dies away).
-MARIMBA = [(1, 1, 1), (4, 0.22, 3), (9.2, 0.04, 7)]
-BELL = [(1, 1, 1), (2, 0.35, 1.5), (3.01, 0.14, 2.2), (4.2, 0.06, 3.5)]
-WOOD = [(1, 1, 1), (1.58, 0.5, 1.5), (2.57, 0.3, 2.2), (3.9, 0.12, 3)]
-BASS = [(1, 1, 1), (2, 0.4, 1.4), (3, 0.12, 2)]
+# How loud the loudest 50 ms of each kind of sound is, in dB of full scale.
+CUE = -12
+TAP = -15
+JINGLE = -11
 
-
-def hertz(note):
-    """The pitch of a note such as "C5"."""
-    semitone = "C D EF G A B".index(note[0]) + 12 * (int(note[1]) + 1)
-    return 440 * 2 ** ((semitone - 69) / 12)
-
-
-def strike(timbre, note, seconds, loudness=1.0, glide=0.0):
-    """One struck note that starts and ends at silence; `glide` bends it by that many octaves."""
-    count = int(seconds * RATE)
-    pitch = hertz(note)
-    audible = [partial for partial in timbre if partial[0] * pitch * 2 ** max(glide, 0) < RATE / 2]
-    samples, phase = [], 0.0
-    for index in range(count):
-        progress = index / count
-        phase += math.tau * pitch * 2 ** (glide * progress) / RATE
-        edges = min(1, index / (0.003 * RATE), (1 - progress) * 6)
-        tone = sum(level * math.exp(-4.5 * decay * progress) * math.sin(multiple * phase)
-                   for multiple, level, decay in audible)
-        samples.append(loudness * edges * tone)
-    return samples
-
-
-def mix(events):
-    """Adds up (start in seconds, samples) pairs."""
-    placed = [(round(start * RATE), samples) for start, samples in events]
-    track = [0.0] * max(offset + len(samples) for offset, samples in placed)
-    for offset, samples in placed:
-        for index, sample in enumerate(samples, offset):
-            track[index] += sample
-    return track
-
-
-def phrase(timbre, notes, step, ring, start=0.0, loudness=1.0):
-    """Events for notes played `step` seconds apart; "-" is a rest."""
-    return [(start + place * step, strike(timbre, note, ring, loudness))
-            for place, note in enumerate(notes.split()) if note != "-"]
-
-
-def looped(track, seconds):
-    """Folds what rings past the end back onto the start, so that the loop has no seam."""
-    count = round(seconds * RATE)
-    return [sum(track[index::count]) for index in range(count)]
+# General MIDI programs.
+MARIMBA, GLOCKENSPIEL, CELESTA, VIBRAPHONE = 12, 9, 8, 11
+HARP, PIZZICATO, STRINGS, TIMPANI, TRUMPET, BRASS = 46, 45, 48, 47, 56, 61
+# General MIDI drum keys.
+CRASH, TRIANGLE, LOW_TOM, MID_TOM, HIGH_TOM = 49, 81, 45, 47, 50
 
 
 def dice_roll():
-    chance = random.Random(6)
-    bounces = [0, 0.035, 0.075, 0.11, 0.155, 0.205, 0.27]
-    return mix((start, strike(WOOD, chance.choice(["A5", "B5", "D6", "E6", "F5"]), 0.05, 1 - 2 * start))
-               for start in bounces)
+    """The die tumbles, lands as the animation ends at 0.2 s, bounces lower and lower and rocks onto a face."""
+    chance, track = seeded("dice"), []
+    start = 0.0
+    while start < 0.17:
+        hardness = chance.uniform(0.25, 0.6)
+        hits = [(start, hardness)] + ([(start + chance.uniform(0.004, 0.009), hardness / 2)]
+                                      if chance.random() < 0.35 else [])
+        for moment, strength in hits:
+            place(track, moment, hit(DIE, chance, strength, detune=0.05, variety=0.8), 0.45)
+            place(track, moment, hit(BOARD, chance, strength, contact=0.002, variety=0.5), 0.2)
+        start += chance.uniform(0.018, 0.04)
+    for start, hardness in ((0.2, 1.0), (0.275, 0.55), (0.322, 0.3), (0.35, 0.15), (0.364, 0.08), (0.371, 0.05)):
+        place(track, start, hit(DIE, chance, hardness, detune=0.03, variety=0.5), hardness)
+        place(track, start, hit(BOARD, chance, hardness, contact=0.003), 0.8 * hardness)
+    return track
 
 
-def capture():
-    return mix([(0, strike(WOOD, "G3", 0.14)), (0.03, strike(BASS, "A5", 0.42, 0.7, glide=-1.8)),
-                (0.3, strike(MARIMBA, "C3", 0.25, 0.7))])
+def pin_step():
+    chance, track = seeded("pin"), []
+    place(track, 0, hit(PIN, chance, 0.8, grit=0.2))
+    place(track, 0.002, hit(BOARD, chance, 0.6), 0.45)
+    return track
 
 
-def fanfare():
-    return mix(phrase(MARIMBA, "G4 C5 E5 G5 - E5 G5", 0.13, 0.45)
-               + phrase(BELL, "C5 E5 G5 C6", 0.025, 1.5, start=1.0, loudness=0.6)
-               + phrase(BASS, "C3 G3 C3", 0.5, 0.9, loudness=0.6))
+def pin_set_down():
+    """A firmer knock than a step, for the start cell and a safe cell."""
+    chance, track = seeded("stop"), []
+    place(track, 0, hit(PIN, chance, 1.0, grit=0.3), 0.8)
+    place(track, 0.001, hit(BOARD, chance, 1.0), 0.9)
+    place(track, 0.045, hit(PIN, chance, 0.35), 0.3)
+    return track
 
 
-def music():
-    eighth = 0.3125
-    bars = [  # bass, broken chord, tune
-        ("C3 G2", "- E4 G4 E4 - E4 G4 C4", "E5 - G5 - C6 - G5 -"),
-        ("A2 E3", "- C4 E4 C4 - C4 E4 A4", "A5 - - G5 E5 - - -"),
-        ("F2 C3", "- C4 F4 C4 - C4 F4 A4", "F5 - A5 - C6 - A5 -"),
-        ("G2 D3", "- D4 G4 D4 - D4 G4 B3", "G5 - - E5 D5 - - -"),
-        ("C3 G2", "- E4 G4 E4 - E4 G4 C4", "E5 - G5 - C6 - D6 -"),
-        ("A2 E3", "- C4 E4 C4 - C4 E4 A4", "E6 - - C6 A5 - - -"),
-        ("F2 G2", "- C4 F4 A4 - D4 G4 B4", "A5 - F5 - G5 - D5 -"),
-        ("C3 G2", "- E4 G4 E4 - D4 G4 D4", "C5 - - - - - - D5"),
-    ]
-    events = []
-    for number, (bass, chord, tune) in enumerate(bars):
-        start = number * 8 * eighth
-        events += phrase(BASS, bass, 4 * eighth, 1.6, start, 0.7)
-        events += phrase(MARIMBA, chord, eighth, 0.6, start, 0.4)
-        events += phrase(BELL, tune, eighth, 1.5, start, 0.5)
-    return looped(mix(events), len(bars) * 8 * eighth)
+def button():
+    chance, track = seeded("button"), []
+    place(track, 0, hit(BUTTON, chance, 0.6, contact=0.002, grit=0.15))
+    return track
 
 
-def sounds():
-    """Each sound's samples and the share of full scale at which it peaks."""
-    return {
-        "SoundButtonClick": (strike(MARIMBA, "A5", 0.06, glide=0.3), 0.35),
-        "SoundBgMusic": (music(), 0.16),
-        "SoundGameStart": (mix(phrase(MARIMBA, "C5 E5 G5 - G4 C5", 0.11, 0.5)
-                               + phrase(BELL, "C6", 0, 0.8, start=0.55, loudness=0.6)), 0.6),
-        "WinnerScreen": (fanfare(), 0.7),
-        "PinMove": (strike(WOOD, "D5", 0.08, glide=0.15), 0.45),
-        "DiceRoll": (dice_roll(), 0.55),
-        "StopPoint": (mix(phrase(MARIMBA, "G4 D5", 0.07, 0.28)), 0.5),
-        "WinBox": (mix(phrase(BELL, "C5 E5 G5 C6 E6 G6", 0.07, 0.8)), 0.6),
-        "BiteSound": (capture(), 0.65),
-        "Got6OnDice": (mix(phrase(BELL, "A5 D6 A6", 0.06, 0.42)), 0.5),
-        "Notice": (mix(phrase(BELL, "E6 C6", 0.18, 0.8)), 0.4),
-    }
+def arpeggio(notes, beats):
+    return " ".join(f"{note}:{beats}" for note in notes.split())
 
 
-def write(name, samples, peak):
-    gain = 32767 * peak / max(map(abs, samples))
-    with wave.open(str(FOLDER / f"{name}.wav"), "wb") as file:
-        file.setnchannels(1)
-        file.setsampwidth(2)
-        file.setframerate(RATE)
-        file.writeframes(struct.pack(f"<{len(samples)}h", *(round(gain * sample) for sample in samples)))
+# Each jingle: seconds kept, loudness of its loudest 50 ms, seconds of fade, the pin's knock under it.
+JINGLES = {
+    # A pin set down on a safe cell, with a soft two-note marimba.
+    "StopPoint": (0.45, CUE, 0.15, 1.2, piece(150, 1.2, Voice(MARIMBA, "G5:0.25 D6:1", 70, 0.15, reverb=30))),
+    # The knock, then the captured pin tumbling down three toms and a low string pluck.
+    "BiteSound": (0.75, CUE, 0.2, 1.6, piece(
+        160, 2.6, Voice(None, f"{HIGH_TOM}:0.33 {MID_TOM}:0.33 {LOW_TOM}:0.5", 100, 0.1, volume=110, reverb=30),
+        Voice(PIZZICATO, "E4:0.33 C4:0.33 G3:0.5", 95, 0.1, reverb=30))),
+    "Got6OnDice": (0.8, JINGLE, 0.25, 0, piece(
+        150, 2.4, Voice(GLOCKENSPIEL, "C6:0.25 E6:0.25 G6:0.75", 90),
+        Voice(CELESTA, "C5:0.25 E5:0.25 G5+C6:0.75", 70))),
+    # A pin reaching home: a harp run up into a bright chord.
+    "WinBox": (1.4, JINGLE, 0.25, 0, piece(
+        140, 2.8, Voice(HARP, arpeggio("C5 E5 G5 C6 E6 G6", 0.125) + " C7:1", 90, reverb=55),
+        Voice(GLOCKENSPIEL, "C6+E6+G6:1.5", 65, 0.75, reverb=55),
+        Voice(None, f"{TRIANGLE}:1", 60, 0.75, volume=70, reverb=55))),
+    "SoundGameStart": (1.9, JINGLE, 0.25, 0, piece(
+        132, 4.2, Voice(MARIMBA, "G4:0.25 C5:0.25 E5:0.25 G5:0.5 E5:0.25 C6:1.5", 95, reverb=40),
+        Voice(PIZZICATO, "C3+G3:1", 90, 1.5, reverb=40),
+        Voice(STRINGS, "C4+E4+G4+C5:1.5", 60, 1.5, volume=75, reverb=50))),
+    # The win: trumpets over the brass and a timpani roll, landing on a held major chord.
+    "WinnerScreen": (3.2, JINGLE, 0.6, 0, piece(
+        120, 7, Voice(TRUMPET, "G4:0.33 G4:0.33 G4:0.34 C5:1 G4:0.5 C5:0.5 E5:0.5 G5:2", 105, volume=115, hold=0.92),
+        Voice(BRASS, "C4+E4:1 -:1 C4+E4+G4:0.5 C4+G4+C5:2", 85, 1, volume=85, hold=0.95),
+        Voice(TIMPANI, " ".join(["G2:0.125"] * 8) + " C3:1 -:1 G2:0.25 G2:0.25 C3:2", 80, volume=90),
+        Voice(STRINGS, "C4+G4+C5+E5:2", 70, 3, volume=80, reverb=55),
+        Voice(None, f"{CRASH}:2", 70, 3, volume=70, reverb=60))),
+    # The loss, for the player whose side did not win: the same key, softer, settling on the tonic.
+    "LoseScreen": (3.4, JINGLE - 3, 0.8, 0, piece(
+        96, 6.5, Voice(VIBRAPHONE, "E5:0.5 D5:0.5 C5:0.5 A4:0.5 G4:1 C5:1.5", 72, volume=105, reverb=60),
+        Voice(STRINGS, "C4+E4:1 A3+F4:1 G3+E4:1 E3+C4:1.5", 52, volume=70, reverb=60),
+        Voice(HARP, "C3:0.5 G3:0.5 C4:1", 60, 3, volume=85, reverb=60))),
+    "Notice": (1.2, CUE, 0.25, 0, piece(
+        110, 3, Voice(VIBRAPHONE, "E6:0.5 C6:1.5", 85, reverb=50),
+        Voice(CELESTA, "E5:0.5 C5:1.5", 60, volume=80, reverb=50))),
+}
+
+
+def make(work):
+    def knock(name, samples, seconds, loudness, fade=0.03):
+        source = render.write_samples(samples, work / f"{name}.wav")
+        render.finish([(source, 1)], FOLDER / f"{name}.wav", seconds, loudness,
+                      reverb=[12, 50, 25, 100, 0, -8], fade=fade)
+
+    knock("DiceRoll", dice_roll(), 0.5, CUE)
+    knock("PinMove", pin_step(), 0.09, TAP, fade=0.02)
+    knock("SoundButtonClick", button(), 0.06, TAP, fade=0.02)
+    down = render.write_samples(pin_set_down(), work / "down.wav")
+    for name, (seconds, loudness, fade, knock_gain, song) in JINGLES.items():
+        played = render.synthesise(song, work / f"{name}.song.wav")
+        parts = [(played, 1)] + ([(down, knock_gain)] if knock_gain else [])
+        render.finish(parts, FOLDER / f"{name}.wav", seconds, loudness, fade=fade)
+    music = loop()
+    played = render.synthesise(music.song, work / "music.wav")
+    render.finish([(played, 1)], FOLDER / "SoundBgMusic.wav", music.seconds, music.loudness,
+                  start=music.seconds, fade=0, measure="rms")
 
 
 def main():
+    render.install_missing()
+    render.need_tools()
     FOLDER.mkdir(parents=True, exist_ok=True)
-    for name, (samples, peak) in sounds().items():
-        write(name, samples, peak)
+    with tempfile.TemporaryDirectory() as work:
+        make(Path(work))
+    for file in sorted(FOLDER.glob("*.wav")):
+        figures = render.levels(file)
+        print(f"{file.name:22} peak {figures['peak']:6.1f}  rms {figures['rms']:6.1f}  "
+              f"loudest 50 ms {figures['loudest']:6.1f} dB", file=sys.stderr)
 
 
 if __name__ == "__main__":

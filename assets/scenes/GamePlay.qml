@@ -9,8 +9,8 @@ import "gameplay/waiting"
 import "options"
 
 Scene {
-    GoldPill { objectName: "WinningAmount"; x: 175; y: 26; width: 190; visible: false }
-    RoundButton { objectName: "ButtonInfo"; x: 461; y: 18; icon: "info" }
+    GoldPill { objectName: "WinningAmount"; x: 175; y: 26 - Display.band; width: 190; visible: false }
+    RoundButton { objectName: "ButtonInfo"; x: 461; y: 18 - Display.band; icon: "info" }
     Table {}
     ChatButtons {}
     AutoPlaySwitch {}
@@ -18,7 +18,7 @@ Scene {
     SearchingPanel {}
     WaitingPanels {}
     // Above those panels, as the way out of them.
-    RoundButton { objectName: "ButtonMenu"; x: 15; y: 18; icon: "menu" }
+    RoundButton { objectName: "ButtonMenu"; x: 15; y: 18 - Display.band; icon: "menu" }
 
     ChatEmojiPopup {}
     BlockCellPopup {}

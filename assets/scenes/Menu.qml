@@ -6,8 +6,8 @@ import "options"
 import "profile"
 
 Scene {
-    RoundButton { objectName: "ButtonOptions"; x: 461; y: 20; icon: "menu" }
-    ProfileHeader {}
+    RoundButton { objectName: "ButtonOptions"; x: 461; y: 20 - Display.band; icon: "menu" }
+    ProfileHeader { y: -Display.band }
     Logo { y: 120 }
     OnlineLine { y: 314 }
     LaunchButtons { x: 24; y: 368 }

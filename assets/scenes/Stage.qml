@@ -26,6 +26,7 @@ FocusScope {
 
     Binding { target: Display; property: "pixelRatio"; value: surface.scale }
     Binding { target: Display; property: "sheets"; value: sheets }
+    Binding { target: Display; property: "band"; value: Math.max(0, (stage.height / surface.scale - surface.height) / 2) }
 
     Backdrop { anchors.fill: parent }
 

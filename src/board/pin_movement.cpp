@@ -26,11 +26,8 @@ PinMovement::PinMovement(Object object, BoardPins& pins, const Ref<MatchRunner>&
 
 void PinMovement::FindMovablePins(rules::Seat seat, int die) {
   const std::vector<rules::PinNumber> movable = rules::MovablePins(pins_.State(), seat, die);
-  for (const rules::PinNumber number : movable) {
-    PinHandeller& pin = pins_[{seat, number}];
-    pin.Mark();
-    if (die != rules::kSix) pin.object().SetScale(1);
-  }
+  // A marked pin keeps the size of its stack, so that each pin of it can still be told and tapped.
+  for (const rules::PinNumber number : movable) pins_[{seat, number}].Mark();
   open_roll_ = die;
   NumberOfMovablePins = static_cast<int>(movable.size());
 }

@@ -5,8 +5,10 @@
 namespace tavlora::stacking {
 namespace {
 
-// Screen units in one step of the tables.
-constexpr double kStep = 8;
+// Screen units in one step of the tables. On a cell, a third of it: nine pins fill the cell, and
+// no pin of a smaller stack stands on another's middle.
+constexpr double kCellStep = 34.0 / 3;
+constexpr double kWinBoxStep = 8;
 
 struct Slot {
   double dx;
@@ -45,15 +47,16 @@ Slot Turned(Slot slot, int quarter_turns) {
   return quarter_turns == 0 ? slot : Turned({slot.dz, -slot.dx}, quarter_turns - 1);
 }
 
-void LayOut(const Group& group, const std::vector<Layout>& layouts, double height, int turns) {
+void LayOut(const Group& group, const std::vector<Layout>& layouts, double step, double height,
+            int turns) {
   if (group.size() > layouts.size()) return;
   const Layout& layout = layouts[group.size() - 1];
   for (std::size_t place = 0; place < group.size(); ++place) {
     const PinHandeller& pin = *group[place];
     const Slot slot = Turned(layout.slots[place], turns);
     pin.object().SetScale(layout.scale);
-    pin.object().SetLocalPosition({pin.CorrespondingPositionX + slot.dx * kStep, height,
-                                   pin.CorrespondingPositionZ + slot.dz * kStep});
+    pin.object().SetLocalPosition({pin.CorrespondingPositionX + slot.dx * step, height,
+                                   pin.CorrespondingPositionZ + slot.dz * step});
   }
 }
 
@@ -70,13 +73,13 @@ std::map<rules::Square, Group> GroupBySquare(const BoardPins& pins, bool finishe
 
 void ResizeAllPins(const BoardPins& pins) {
   for (const auto& [square, group] : GroupBySquare(pins, /*finished=*/false)) {
-    LayOut(group, kCellLayouts, kBoardHeight, 0);
+    LayOut(group, kCellLayouts, kCellStep, kBoardHeight, 0);
   }
 }
 
 void ResizeAllWinPins(const BoardPins& pins) {
   for (const auto& [square, group] : GroupBySquare(pins, /*finished=*/true)) {
-    LayOut(group, kWinBoxLayouts, kWinBoxHeight, group.front()->id().seat);
+    LayOut(group, kWinBoxLayouts, kWinBoxStep, kWinBoxHeight, group.front()->id().seat);
   }
 }
 

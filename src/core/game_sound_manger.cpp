@@ -29,8 +29,9 @@ void GameSoundManger::Start() {
 void GameSoundManger::Update() {
   Device::KeepScreenAwake();
   const double volume = Preferences::IsOn(Constants::SOUND_ON) ? 1 : 0;
-  for (AudioSource* effect : {&SoundButtonClick, &SoundGameStart, &WinnerScreen, &PinMove,
-                              &DiceRoll, &StopPoint, &WinBox, &BiteSound, &Got6OnDice, &Notice}) {
+  for (AudioSource* effect :
+       {&SoundButtonClick, &SoundGameStart, &WinnerScreen, &LoseScreen, &PinMove, &DiceRoll,
+        &StopPoint, &WinBox, &BiteSound, &Got6OnDice, &Notice}) {
     effect->SetVolume(volume);
   }
   SoundBgMusic.SetVolume(Scenes::Current() == Constants::Scene_GamePlayScene ? 0 : volume);

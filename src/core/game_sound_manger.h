@@ -26,6 +26,7 @@ class GameSoundManger : public Component {
   AudioSource SoundBgMusic{"SoundBgMusic", AudioSource::Repeat::kForever};
   AudioSource SoundGameStart{"SoundGameStart"};
   AudioSource WinnerScreen{"WinnerScreen"};
+  AudioSource LoseScreen{"LoseScreen"};
   AudioSource PinMove{"PinMove"};
   AudioSource DiceRoll{"DiceRoll"};
   AudioSource StopPoint{"StopPoint"};

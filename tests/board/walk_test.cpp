@@ -1,4 +1,5 @@
 #include "board/local_table.h"
+#include "support/pins_on_screen.h"
 
 namespace tavlora::testing {
 namespace {
@@ -103,10 +104,34 @@ TEST_F(Walk, EachPinOfAStackCanBeTapped) {
   }
 }
 
+TEST_F(Walk, EachPinOfAMarkedStackStandsClearAndAnswersItsOwnTap) {
+  struct Stack {
+    Pins pins;
+    int die;
+  };
+  for (const auto& [pins, die] : {Stack{{5, 5, -1, -1}, 3}, Stack{{5, 5, 5, -1}, 2},
+                                  Stack{{9, 9, 9, 9}, 4}, Stack{{9, 9, 9, 9}, 6}}) {
+    for (rules::PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
+      if (pins[pin] == rules::kYard) continue;
+      SCOPED_TRACE(::testing::Message() << "pin " << pin << " of " << pins[0] << ", die " << die);
+      Open("Classic", 2);
+      Put(0, pins);
+      Roll(die);
+      ASSERT_TRUE(board().IsMarked({0, pin}));
+      EXPECT_TRUE(PinsStandClear(*json::Read<drive::ScreenAnswer>(Do("screen"))));
+      TapPin(0, pin);
+      SecondsToRest();
+      Pins moved = pins;
+      moved[pin] += die;
+      EXPECT_EQ(PinsOf(0), moved);
+    }
+  }
+}
+
 TEST_F(Walk, APinLeftBehindGrowsBackOnItsSpot) {
   Open("Classic", 2);
   Put(0, {5, 5, -1, -1});
-  EXPECT_NEAR(Distance(Pin(0, 0), Pin(0, 1)), 16, 0.01);
+  EXPECT_NEAR(Distance(Pin(0, 0), Pin(0, 1)), 2 * 34.0 / 3, 0.01);
   Roll(1);
   TapPin(0, 0);
   SecondsToRest();

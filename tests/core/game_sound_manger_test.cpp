@@ -25,6 +25,7 @@ TEST_F(Sound, TheFirstManagerStaysAndFollowsTheSwitchAndTheScene) {
   Frame();
   EXPECT_EQ(first.DiceRoll.Volume(), 0);
   EXPECT_EQ(first.SoundButtonClick.Volume(), 0);
+  EXPECT_EQ(first.LoseScreen.Volume(), 0);
 }
 
 }  // namespace

@@ -82,6 +82,11 @@ void LocalGame::PassWinPopup(const drive::ScreenAnswer& screen, bool finished) {
   Expect(shows("WinPopup") == (finished && !team_won), "a seat's win popup shows once");
   Expect(shows("WinPopup_TeamUp_Offline") == team_won, "a team game ends with the team popup");
   Expect(shows("ButtonPlayOn") == (finished && !IsOver()), "the other seats can play on");
+  const auto headline = std::ranges::find(screen.objects, "Headline", &drive::SeenObject::name);
+  if (finished && board_.teams && !team_won) {
+    Expect(headline != screen.objects.end() && headline->text == "Home! Your partner plays on",
+           "a seat home before its partner has not won yet");
+  }
   if (shows("ButtonPlayOn")) phone_("tap ButtonPlayOn");
 }
 

@@ -20,8 +20,8 @@ Item {
             readonly property bool mirrored: table.isRight(index)
 
             SeatPanel { objectName: "gamePlayers_" + seat.index; seat: seat.index; x: seat.panel.x; y: seat.panel.y }
-            Bubble { objectName: "PlayerChatBox_" + seat.index; above: seat.panel; mirrored: seat.mirrored }
-            Bubble { objectName: "PlayerEmojiBox_" + seat.index; above: seat.panel; mirrored: seat.mirrored }
+            Bubble { id: said; objectName: "PlayerChatBox_" + seat.index; above: seat.panel; mirrored: seat.mirrored }
+            Bubble { objectName: "PlayerEmojiBox_" + seat.index; above: seat.panel; mirrored: seat.mirrored; giveWayTo: said }
         }
     }
     // Points at the player's own die.

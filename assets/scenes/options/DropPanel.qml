@@ -7,7 +7,7 @@ Card {
 
     default property alias content: column.data
 
-    y: 98
+    y: 98 - Display.band
     width: 280
     height: column.height + 24
     radius: 28

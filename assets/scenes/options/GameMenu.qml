@@ -9,7 +9,7 @@ Item {
     visible: false
 
     Scrim { objectName: "ImagePopupBg"; color: "#80070A20"; onClicked: close.tapped() }
-    RoundButton { id: close; objectName: "ButtonClosePopup"; x: 15; y: 18; icon: "close" }
+    RoundButton { id: close; objectName: "ButtonClosePopup"; x: 15; y: 18 - Display.band; icon: "close" }
     DropPanel {
         objectName: "ImageSettingsPopup"
         x: 15

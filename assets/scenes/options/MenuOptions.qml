@@ -9,7 +9,7 @@ Item {
     visible: false
 
     Scrim { color: "#80070A20"; onClicked: close.tapped() }
-    RoundButton { id: close; objectName: "ButtonClose"; x: 461; y: 20; icon: "close" }
+    RoundButton { id: close; objectName: "ButtonClose"; x: 461; y: 20 - Display.band; icon: "close" }
     DropPanel {
         x: 245
 

@@ -4,7 +4,7 @@ import widgets
 // The foot of the menu.
 Row {
     x: 34
-    y: 842
+    y: 842 + Display.band
     spacing: 38
 
     RoundButton { objectName: "ButtonFriendsActive"; text: "Friends"; icon: "friends" }

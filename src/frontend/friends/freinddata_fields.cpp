@@ -4,7 +4,7 @@
 #include "core/preferences.h"
 #include "core/rpc_controller.h"
 #include "frontend/friends/player_profile_setup_game_play.h"
-#include "frontend/menu/menu.h"
+#include "frontend/shared/menu_desk.h"
 
 namespace tavlora {
 
@@ -29,7 +29,7 @@ json::StringMap FreinddataFields::Request() const {
 void FreinddataFields::Challenge() const {
   FbFreindChallengeActive = true;
   IdOfFreindToWhomChallenged = User_ID.Get();
-  Menu::Instance->OnPrivateTableBtnClicked();
+  MenuDesk::Instance->OnPrivateTableBtnClicked();
 }
 
 void FreinddataFields::Getbuddyplayers(
@@ -39,7 +39,7 @@ void FreinddataFields::Getbuddyplayers(
 
 void FreinddataFields::ShowPlayerProfilePopup_GamePlay(
     const ModelJson::PlayerDetailsGamePlay& details, const ui::Image& PlayerProfilePic) {
-  Menu::Instance->MyPlayerProfile.Show();
+  MenuDesk::Instance->MyPlayerProfile.Show();
   PlayerProfileSetup_GamePlay::Instance->ShowFriend(details, PlayerProfilePic.picture(),
                                                     Guard([this] { Remove(); }));
 }

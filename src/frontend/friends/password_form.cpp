@@ -3,7 +3,7 @@
 #include "core/forms/forms.h"
 #include "core/preferences.h"
 #include "core/rpc_controller.h"
-#include "frontend/menu/menu.h"
+#include "frontend/shared/menu_desk.h"
 
 namespace tavlora {
 
@@ -16,14 +16,14 @@ void PasswordForm::Submit() {
   const std::string current = Current_Password.text();
   const std::string chosen = New_Password.text();
   if (const auto complaint = forms::CheckPasswordChange(current, chosen, Confirm_Password.text())) {
-    return Menu::Instance->ShowMessagePopup(*complaint);
+    return MenuDesk::Instance->ShowMessagePopup(*complaint);
   }
-  Menu::Instance->LoaderPanel.Show();
+  MenuDesk::Instance->LoaderPanel.Show();
   RPCController::Instance->ChangePassword(
       {{"CurrentPassword", current}, {"NewPassword", chosen}, {"UserId", Preferences::GetUserId()}},
       Guard([this] {
         Close();
-        Menu::Instance->ShowMessagePopup("success");
+        MenuDesk::Instance->ShowMessagePopup("success");
       }));
 }
 

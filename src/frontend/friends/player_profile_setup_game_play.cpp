@@ -3,8 +3,8 @@
 #include "core/constants.h"
 #include "core/preferences.h"
 #include "core/rpc_controller.h"
-#include "frontend/menu/menu.h"
-#include "frontend/profile/totals.h"
+#include "frontend/shared/menu_desk.h"
+#include "frontend/shared/totals.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scenes.h"
 
@@ -70,7 +70,7 @@ void PlayerProfileSetup_GamePlay::ShowFriend(const ModelJson::PlayerDetailsGameP
 
 void PlayerProfileSetup_GamePlay::ExitGame() const {
   LogoutPopup.Show();
-  Menu::Instance->LoaderPanel.Hide();
+  MenuDesk::Instance->LoaderPanel.Hide();
 }
 
 void PlayerProfileSetup_GamePlay::ExitYesButton() {

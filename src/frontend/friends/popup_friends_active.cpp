@@ -3,7 +3,7 @@
 #include "core/preferences.h"
 #include "core/rpc_controller.h"
 #include "frontend/friends/freinddata_fields.h"
-#include "frontend/menu/menu.h"
+#include "frontend/shared/menu_desk.h"
 
 namespace tavlora {
 namespace {
@@ -29,8 +29,8 @@ PopupFriendsActive::PopupFriendsActive(Object object, const ui::Button& ButtonFr
 }
 
 void PopupFriendsActive::OpenProfilePopup() {
-  if (Menu::Instance->OfferToGoOnline()) return;
-  Menu::Instance->LoaderPanel.Show();
+  if (MenuDesk::Instance->OfferToGoOnline()) return;
+  MenuDesk::Instance->LoaderPanel.Show();
   GetFbFreindList();
 }
 
@@ -65,7 +65,7 @@ void PopupFriendsActive::FacebookFriendList(
   ShowData(freindList);
   ShowFriends();
   ImageFriendsActivePopup.Show();
-  Menu::Instance->LoaderPanel.Hide();
+  MenuDesk::Instance->LoaderPanel.Hide();
 }
 
 void PopupFriendsActive::GetBuddyFreindList() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/records/friends.h"
-#include "frontend/profile/web_picture.h"
+#include "frontend/shared/web_picture.h"
 
 namespace tavlora {
 

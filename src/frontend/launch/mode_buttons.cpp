@@ -1,7 +1,7 @@
 #include "frontend/launch/mode_buttons.h"
 
 #include "core/constants.h"
-#include "frontend/menu/menu.h"
+#include "frontend/shared/menu_desk.h"
 
 namespace tavlora {
 
@@ -15,7 +15,7 @@ ModeButtons::ModeButtons(const Object& popup, const Names& names)
 }
 
 void ModeButtons::Select(const std::string& mode) const {
-  Menu::GameMode(mode);
+  MenuDesk::GameMode(mode);
   for (const auto& [name, button] : choices_) SetupGameModeButton(button, name == mode);
 }
 

@@ -5,8 +5,9 @@
 #include "core/constants.h"
 #include "core/photon_manager.h"
 #include "frontend/friends/freinddata_fields.h"
-#include "frontend/menu/gold_checks.h"
 #include "frontend/menu/menu.h"
+#include "frontend/profile/popup_profile.h"
+#include "frontend/shared/gold_checks.h"
 #include "frontend/tables/table_popup.h"
 #include "platform/device/settings_store.h"
 #include "platform/engine/scenes.h"
@@ -80,8 +81,12 @@ bool Launcher::Launch(const TableKind& kind) {
   return true;
 }
 
+// The loader stays up until the list of bets has come.
 void Launcher::SuccessfullyConnectedToMaster() {
-  if (!IsInvited()) KindOf(Constants::GameType).popup.GetComponent<TablePopup>()->Open();
+  if (IsInvited()) return;
+  TablePopup& popup = *KindOf(Constants::GameType).popup.GetComponent<TablePopup>();
+  popup.Open();
+  PopupProfile::Instance->GetBetData(popup.BetList());
 }
 
 void Launcher::PlayOffline() {

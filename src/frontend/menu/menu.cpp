@@ -7,16 +7,19 @@
 #include "core/photon_manager.h"
 #include "core/rpc_controller.h"
 #include "frontend/tables/push_notification_data_fields.h"
-#include "match/options/popup_rules.h"
 #include "platform/device/device.h"
-#include "platform/engine/scenes.h"
 
 namespace tavlora {
 
-Menu::Menu(Object canvas) : Component(std::move(canvas)), Launcher(*this), Matchmaking(*this) {}
+Menu::Menu(Object canvas)
+    : Component(std::move(canvas)),
+      MenuDesk(object(), *this),
+      Launcher(*this),
+      Matchmaking(*this) {}
 
 void Menu::Awake() {
   Instance = this;
+  MenuDesk::Instance = {*this, *this};
   // A search for a table code may have outlived the last menu.
   net::RoomClient::Instance().LeaveLobby();
   ListenToServer();
@@ -48,25 +51,10 @@ void Menu::BindStoreButtons() {
   ButtonRateUS.OnClick(*this, [playStoreLink] { Device::OpenUrl(playStoreLink); });
 }
 
-void Menu::ShowMessagePopup(const std::string& message) const {
-  LoaderPanel.Hide();
-  Response.Show(message);
-}
-
 void Menu::LeaveRoomMenu() {
   StopMatchmaking();
   CancelInvitation();
   ResponsePopup.Hide();
-}
-
-bool Menu::OfferToGoOnline() const {
-  if (Constants::Offline) GoOnlinePopup.Show();
-  return Constants::Offline;
-}
-
-void Menu::WhenOnline(Scope& owner, Action proceed, const std::string& no_network) {
-  const auto report = [this](const std::string& problem) { ShowMessagePopup(problem); };
-  tavlora::WhenOnline(owner, std::move(proceed), Guard(report), no_network);
 }
 
 bool Menu::StepBack() const {
@@ -74,12 +62,6 @@ bool Menu::StepBack() const {
   if (launching) LoadMenuScene();
   return launching;
 }
-
-void Menu::LoadMenuScene() { Scenes::Load(Constants::Scene_MenuScene); }
-
-void Menu::GameMode(const std::string& Mode) { Constants::GameMode = Mode; }
-
-void Menu::RulesPopupOpen() { PopupRules::SelectPageOf(Constants::GameMode); }
 
 void Menu::Xconnecttophoton() { PhotonManager::Instance->ConnectToPhoton(); }
 

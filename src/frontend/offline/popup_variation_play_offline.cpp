@@ -2,7 +2,7 @@
 
 #include "core/constants.h"
 #include "core/forms/forms.h"
-#include "frontend/menu/menu.h"
+#include "frontend/shared/menu_desk.h"
 #include "platform/device/settings_store.h"
 #include "platform/engine/scenes.h"
 
@@ -58,7 +58,7 @@ void PopupVariationPlayOffline::Play() const {
   Utility::NameList names = rows_._GetPlayerNameList();
   for (const auto& [seat, name] : names) {
     if (const auto complaint = forms::CheckName(name)) {
-      return Menu::Instance->ShowMessagePopup(*complaint);
+      return MenuDesk::Instance->ShowMessagePopup(*complaint);
     }
   }
   // The other launchers write these too, perhaps since the choice was made here.

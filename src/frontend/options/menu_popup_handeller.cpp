@@ -1,6 +1,6 @@
 #include "frontend/options/menu_popup_handeller.h"
 
-#include "frontend/menu/menu.h"
+#include "frontend/shared/menu_desk.h"
 #include "match/exit/exit_game_handeller.h"
 #include "match/options/setting_popup_handeller.h"
 #include "platform/device/settings_store.h"
@@ -27,7 +27,7 @@ void Menu_PopupHandeller::OpenSettings() const {
 }
 
 void Menu_PopupHandeller::OpenRules() const {
-  Menu::RulesPopupOpen();
+  MenuDesk::RulesPopupOpen();
   ExitGameHandeller::RulesPopupOpen(ExitGameHandeller::GameModePanelToOpen);
   HideInfoPanel();
 }

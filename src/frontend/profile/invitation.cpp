@@ -3,7 +3,7 @@
 #include "core/constants.h"
 #include "core/forms/forms.h"
 #include "core/preferences.h"
-#include "frontend/menu/menu.h"
+#include "frontend/shared/menu_desk.h"
 #include "platform/device/settings_store.h"
 
 namespace tavlora {
@@ -31,9 +31,9 @@ void Invitation::ShowOwnCode() const {
 void Invitation::Submit() {
   const std::string code = ReferCodeText.text();
   if (const auto complaint = forms::CheckReferralCode(code)) {
-    return Menu::Instance->ShowMessagePopup(*complaint);
+    return MenuDesk::Instance->ShowMessagePopup(*complaint);
   }
-  Menu::Instance->LoaderPanel.Show();
+  MenuDesk::Instance->LoaderPanel.Show();
   ClaimPopup.Hide();
   Submitted.Emit({{"userId", Preferences::GetUserId()}, {"RefferCode", code}});
 }

@@ -5,7 +5,7 @@
 
 #include "core/preferences.h"
 #include "core/table_launch.h"
-#include "frontend/profile/web_picture.h"
+#include "frontend/shared/web_picture.h"
 #include "frontend/tables/start_league_game.h"
 #include "platform/engine/clock.h"
 #include "platform/json/date_time.h"

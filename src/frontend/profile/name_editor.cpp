@@ -3,7 +3,7 @@
 #include "core/constants.h"
 #include "core/preferences.h"
 #include "frontend/profile/prefabs.h"
-#include "frontend/profile/web_picture.h"
+#include "frontend/shared/web_picture.h"
 #include "platform/device/settings_store.h"
 
 namespace tavlora {

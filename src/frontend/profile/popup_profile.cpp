@@ -3,7 +3,7 @@
 #include "core/preferences.h"
 #include "core/rpc_controller.h"
 #include "frontend/friends/player_profile_setup_game_play.h"
-#include "frontend/menu/menu.h"
+#include "frontend/shared/menu_desk.h"
 
 namespace tavlora {
 
@@ -25,18 +25,18 @@ void PopupProfile::Update() {
 }
 
 void PopupProfile::AfterNetworkCheck(Action step) {
-  Menu::Instance->WhenOnline(*this, std::move(step));
+  MenuDesk::Instance->WhenOnline(*this, std::move(step));
 }
 
 void PopupProfile::BehindLoader(Action step) {
-  Menu::Instance->LoaderPanel.Show();
+  MenuDesk::Instance->LoaderPanel.Show();
   AfterNetworkCheck(std::move(step));
 }
 
 Action PopupProfile::Checked(Action step) {
   return [this, step] {
     BehindLoader([step] {
-      Menu::Instance->LoaderPanel.Hide();
+      MenuDesk::Instance->LoaderPanel.Hide();
       step();
     });
   };
@@ -44,7 +44,7 @@ Action PopupProfile::Checked(Action step) {
 
 Action PopupProfile::UnlessOffline(Action action) {
   return [action = std::move(action)] {
-    if (!Menu::Instance->OfferToGoOnline()) action();
+    if (!MenuDesk::Instance->OfferToGoOnline()) action();
   };
 }
 
@@ -81,7 +81,7 @@ void PopupProfile::SetBetData(const std::vector<ModelJson::BetData>& BetData,
   std::vector<std::string> options;
   for (const ModelJson::BetData& bet : BetData) options.push_back(bet.BetAmt);
   BetDropDown.SetOptions(std::move(options));
-  Menu::Instance->LoaderPanel.Hide();
+  MenuDesk::Instance->LoaderPanel.Hide();
 }
 
 }  // namespace tavlora

@@ -1,7 +1,7 @@
 #include "core/forms/forms.h"
 #include "core/rpc_controller.h"
-#include "frontend/menu/menu.h"
 #include "frontend/profile/popup_profile.h"
+#include "frontend/shared/menu_desk.h"
 
 namespace tavlora {
 
@@ -32,7 +32,7 @@ void PopupProfile::SetProfilePicData(const std::vector<ModelJson::ProfilePicData
 void PopupProfile::UpdatePicNameData() {
   BehindLoader([this] {
     if (const auto complaint = forms::CheckName(name_editor_.Name())) {
-      return Menu::Instance->ShowMessagePopup(*complaint);
+      return MenuDesk::Instance->ShowMessagePopup(*complaint);
     }
     RPCController::Instance->GetUpdateData(name_editor_.Request(),
                                            ReplyTo(&PopupProfile::GetUpdateUserdata));
@@ -83,7 +83,7 @@ void PopupProfile::GetUpdateCountryData(const ModelJson::CountryData& countrydat
 void PopupProfile::ShowSaved(Preferences::UserProfile profile) {
   Preferences::SetUserProfile(std::move(profile));
   LoadData();
-  Menu::Instance->ShowMessagePopup("Updated Successfully");
+  MenuDesk::Instance->ShowMessagePopup("Updated Successfully");
 }
 
 }  // namespace tavlora

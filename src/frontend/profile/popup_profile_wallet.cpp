@@ -1,7 +1,7 @@
 #include "core/constants.h"
 #include "core/rpc_controller.h"
-#include "frontend/menu/menu.h"
 #include "frontend/profile/popup_profile.h"
+#include "frontend/shared/menu_desk.h"
 #include "platform/device/settings_store.h"
 
 namespace tavlora {
@@ -28,13 +28,13 @@ void PopupProfile::Goldpurchasedetail(
   SettingsStore::SetString(Constants::CURRENT_GOLD, withdrawalResponseModel.gold);
   card_.ShowGold(withdrawalResponseModel.gold);
   withdrawal_.Close();
-  Menu::Instance->ShowMessagePopup(withdrawalResponseModel.msg);
+  MenuDesk::Instance->ShowMessagePopup(withdrawalResponseModel.msg);
 }
 
 void PopupProfile::GetRefferCode(const ModelJson::ReferalStatus& referalStatus) {
   if (referalStatus.Status) SettingsStore::SetString(Constants::IS_REFERED, "true");
   invitation_.ResetClaim();
-  Menu::Instance->ShowMessagePopup(referalStatus.Msg);
+  MenuDesk::Instance->ShowMessagePopup(referalStatus.Msg);
 }
 
 }  // namespace tavlora

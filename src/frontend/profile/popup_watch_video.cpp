@@ -1,7 +1,7 @@
 #include "frontend/profile/popup_watch_video.h"
 
 #include "core/rpc_controller.h"
-#include "frontend/menu/menu.h"
+#include "frontend/shared/menu_desk.h"
 
 namespace tavlora {
 
@@ -12,8 +12,8 @@ PopupWatchVideo::PopupWatchVideo(Object object, const ui::Button& opener)
 }
 
 void PopupWatchVideo::OpenWatchVideoPopup() {
-  if (Menu::Instance->OfferToGoOnline()) return;
-  Menu::Instance->LoaderPanel.Show();
+  if (MenuDesk::Instance->OfferToGoOnline()) return;
+  MenuDesk::Instance->LoaderPanel.Show();
   RPCController::Instance->GetVideoBonusGold(
       Guard([this](const auto& offer) { GetBonusGold(offer); }));
 }
@@ -21,7 +21,7 @@ void PopupWatchVideo::OpenWatchVideoPopup() {
 void PopupWatchVideo::GetBonusGold(const ModelJson::VideoBonusGoldData& videobonus) const {
   BonusGoldAmount.Set("1 Video + " + videobonus.BonusGold.str() + " Gold");
   ImageWatchFreeVideoPopup.Show();
-  Menu::Instance->LoaderPanel.Hide();
+  MenuDesk::Instance->LoaderPanel.Hide();
 }
 
 }  // namespace tavlora

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "frontend/profile/totals.h"
-#include "frontend/profile/web_picture.h"
+#include "frontend/shared/totals.h"
+#include "frontend/shared/web_picture.h"
 #include "platform/ui/widgets.h"
 
 namespace tavlora {

@@ -2,7 +2,7 @@
 
 #include "core/forms/forms.h"
 #include "core/preferences.h"
-#include "frontend/menu/menu.h"
+#include "frontend/shared/menu_desk.h"
 
 namespace tavlora {
 
@@ -20,9 +20,9 @@ void WithdrawalForm::Submit() {
   const std::string email = WithDrawMessage.text();
   const std::string method = PaymentMethodText.Get();
   if (const auto complaint = forms::CheckWithdrawal(gold, profile.currentGold, email, method)) {
-    return Menu::Instance->ShowMessagePopup(*complaint);
+    return MenuDesk::Instance->ShowMessagePopup(*complaint);
   }
-  Menu::Instance->LoaderPanel.Show();
+  MenuDesk::Instance->LoaderPanel.Show();
   Submitted.Emit(
       {{"userId", profile.userId}, {"gold", gold}, {"msg", email}, {"paymentMethod", method}});
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "frontend/menu/gold_checks.h"
+#include "frontend/shared/gold_checks.h"
 #include "platform/json/decimal.h"
 
 namespace tavlora {

@@ -7,7 +7,7 @@
 #include "core/rpc_controller.h"
 #include "core/utility.h"
 #include "frontend/friends/freinddata_fields.h"
-#include "frontend/menu/menu.h"
+#include "frontend/shared/menu_desk.h"
 #include "platform/engine/random.h"
 
 namespace tavlora {
@@ -68,7 +68,7 @@ void PopupVariationPrivateTable::SendChallenge() const {
 void PopupVariationPrivateTable::OnClickedJoinTable() const {
   const std::string code = CodeIn(InputFieldRoomCode);
   if (code.empty()) return;
-  Menu::Instance->LoaderPanel.Show();
+  MenuDesk::Instance->LoaderPanel.Show();
   RoomCodeCreated = false;
   RoomCode = code;
   JoinPrivateTable();

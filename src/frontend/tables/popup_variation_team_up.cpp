@@ -3,7 +3,7 @@
 #include "core/photon_manager.h"
 #include "core/preferences.h"
 #include "core/rpc_controller.h"
-#include "frontend/menu/menu.h"
+#include "frontend/shared/menu_desk.h"
 
 namespace tavlora {
 namespace {
@@ -62,8 +62,8 @@ void PopupVariationTeamUp::CreateTeamUpTable() {
 void PopupVariationTeamUp::AskToJoin() {
   RoomCodeCreated = false;
   RoomCode = CodeIn(InputFieldRoomCode);
-  if (RoomCode.empty()) return Menu::Instance->ShowMessagePopup("Enter Code");
-  Menu::Instance->LoaderPanel.Show();
+  if (RoomCode.empty()) return MenuDesk::Instance->ShowMessagePopup("Enter Code");
+  MenuDesk::Instance->LoaderPanel.Show();
   const json::Text last_bet =
       string_betamount.empty() ? json::Text() : json::Text(string_betamount);
   RPCController::Instance->TeamUpRoom({{"bet", last_bet},

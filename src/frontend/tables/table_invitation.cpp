@@ -2,9 +2,10 @@
 
 #include "core/constants.h"
 #include "core/photon_manager.h"
+#include "core/table_launch.h"
 #include "core/utility.h"
-#include "frontend/menu/gold_checks.h"
-#include "frontend/menu/menu.h"
+#include "frontend/shared/gold_checks.h"
+#include "frontend/shared/menu_desk.h"
 #include "platform/json/decimal.h"
 
 namespace tavlora {
@@ -19,7 +20,7 @@ void TableInvitation::Accept(bool as_creator) {
 }
 
 bool TableInvitation::CreateORJoinTableChallenege() {
-  return Menu::Instance->OnPrivateTableBtnClicked();
+  return MenuDesk::Instance->OnPrivateTableBtnClicked();
 }
 
 Routine TableInvitation::JoinWhenReady() {
@@ -30,7 +31,7 @@ Routine TableInvitation::JoinWhenReady() {
 }
 
 void TableInvitation::GameAutoJoin() {
-  Menu::Instance->WhenOnline(
+  MenuDesk::Instance->WhenOnline(
       *this, [this] { JoinTable(); }, "Internet not Connected");
 }
 

@@ -1,25 +1,23 @@
 #include "frontend/tables/table_popup.h"
 
-#include "frontend/menu/gold_checks.h"
-#include "frontend/menu/menu.h"
-#include "frontend/profile/popup_profile.h"
+#include "frontend/shared/gold_checks.h"
+#include "frontend/shared/menu_desk.h"
 
 namespace tavlora {
 
 TablePopup::TablePopup(Object popup) : Component(std::move(popup)) {
-  ButtonClosePopup.OnClick(*this, [] { Menu::Instance->CloseLaunchPopups(); });
+  ButtonClosePopup.OnClick(*this, [] { MenuDesk::Instance->CloseLaunchPopups(); });
 }
 
 void TablePopup::Open() {
   object().Show();
   modes_.Select(Constants::GameMode_Classic);
-  PopupProfile::Instance->GetBetData(bet_.BetDropDownList);
 }
 
 bool TablePopup::PlaceBet() const {
   if (!PassesBetTest(bet_.amount())) return false;
   Constants::UserBetAmount = bet_.amount();
-  Menu::Instance->LoaderPanel.Show();
+  MenuDesk::Instance->LoaderPanel.Show();
   return true;
 }
 

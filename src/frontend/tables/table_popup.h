@@ -13,9 +13,10 @@ class TablePopup : public Component {
  public:
   explicit TablePopup(Object popup);
 
-  // With "Classic" selected. The menu's loader stays up until the list of bets has come.
+  // With "Classic" selected.
   void Open();
   std::string BetText() const { return std::to_string(bet_.amount()); }
+  const ui::Dropdown& BetList() const { return bet_.BetDropDownList; }
 
  protected:
   // Makes the shown bet the game's and puts up the loader. False, with a message, when the player

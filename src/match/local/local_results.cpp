@@ -1,5 +1,7 @@
 #include "match/local/local_results.h"
 
+#include <algorithm>
+
 #include "match/local/local_seating.h"
 #include "rules/standing.h"
 
@@ -11,14 +13,34 @@ void LocalResults::CheckWinner(rules::Seat seat) {
   if (game_.Board().Pins().IsContaineralreadyWins(seat)) SeatFinished(game_.Board().State(), seat);
 }
 
+// A seat of a team is not the winner until its partner is home too.
 void LocalResults::SeatFinished(const rules::Board& board, rules::Seat seat) {
+  home_.push_back(seat);
+  const int rank = static_cast<int>(home_.size());
   const PlayerController& player = *game_.gamePlayers[seat];
-  player.ShowRank(++finished_);
-  if (board.teams && rules::IsOver(board)) {
-    ShowTeamResult(seat);
+  player.ShowRank(rank);
+  const bool over = rules::IsOver(board);
+  if (board.teams) {
+    over ? ShowTeamResult(seat) : game_.Results().ShowHome(player, rank);
+  } else if (over) {
+    ShowRanks(board);
   } else {
-    game_.Results().ShowLocalWin(player, finished_, /*play_on=*/!rules::IsOver(board));
+    game_.Results().ShowLocalWin(player, rank, /*play_on=*/true);
   }
+}
+
+// Every seat, in the order they came home; the one still racing comes last.
+void LocalResults::ShowRanks(const rules::Board& board) const {
+  std::vector<rules::Seat> order = home_;
+  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
+    if (board.seats[seat].playing && std::ranges::count(order, seat) == 0) order.push_back(seat);
+  }
+  std::vector<ResultRow> rows;
+  for (const rules::Seat seat : order) {
+    rows.push_back(ResultRow::Of(*game_.gamePlayers[seat], static_cast<int>(rows.size()) + 1));
+  }
+  game_.Results().SetFestive(true);
+  game_.Results().ShowRanks(rows.front().name + " wins!", rows, /*gold=*/"");
 }
 
 void LocalResults::ShowTeamResult(rules::Seat winner) const {
@@ -29,6 +51,7 @@ void LocalResults::ShowTeamResult(rules::Seat winner) const {
       rows.push_back(ResultRow::Of(*game_.gamePlayers[seat], rank));
     }
   }
+  game_.Results().SetFestive(true);
   game_.Results().ShowTeamResult(TeamName(winner) + " wins!", rows);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "match/game_controller.h"
 
 namespace tavlora {
@@ -14,10 +16,12 @@ class LocalResults {
 
  private:
   void SeatFinished(const rules::Board& board, rules::Seat seat);
+  void ShowRanks(const rules::Board& board) const;
   void ShowTeamResult(rules::Seat winner) const;
 
   GameController& game_;
-  int finished_ = 0;
+  // In the order they came home.
+  std::vector<rules::Seat> home_;
 };
 
 }  // namespace tavlora

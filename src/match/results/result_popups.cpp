@@ -1,5 +1,7 @@
 #include "match/results/result_popups.h"
 
+#include "core/game_sound_manger.h"
+
 namespace tavlora {
 
 ResultPopups::ResultPopups(const Object& canvas, const Seats& seats)
@@ -11,11 +13,23 @@ ResultPopups::ResultPopups(const Object& canvas, const Seats& seats)
           canvas.Find("WinPopup_TeamUp_Offline").Add<WinHandeler_TeamUpOffline>()) {}
 
 void ResultPopups::ShowLocalWin(const PlayerController& player, int rank, bool play_on) const {
+  if (rank == 1) PlayJingle(/*won=*/true);
   LoaderPanel.Hide();
   WinningBetAmount.Set("");
   WinPopup.Show({.headline = rank == 1 ? "Winner!" : "Home at last!",
                  .rows = {ResultRow::Of(player, rank)},
                  .play_on = play_on});
+}
+
+void ResultPopups::ShowHome(const PlayerController& player, int rank) const {
+  LoaderPanel.Hide();
+  WinningBetAmount.Set("");
+  ResultRow row = ResultRow::Of(player, rank);
+  row.crown = false;
+  WinPopup.Show({.headline = "Home! Your partner plays on",
+                 .rows = {row},
+                 .play_on = true,
+                 .emblem = "medal"});
 }
 
 void ResultPopups::ShowRanks(const std::string& headline, std::vector<ResultRow> rows,
@@ -34,16 +48,23 @@ void ResultPopups::ShowTeamResult(const std::string& team,
 void ResultPopups::SetFestive(bool festive) const {
   WinPopup.SetFestive(festive);
   WinPopup_TeamUp_Offline.SetFestive(festive);
+  PlayJingle(festive);
 }
 
 void ResultPopups::ShowWin(const ModelSocialProfile::PlayerWinning& winner) const {
+  PlayJingle(/*won=*/true);
   ShowRanks("You win!", {RowOf(winner)}, std::to_string(winner.WinningAmount));
 }
 
 void ResultPopups::ShowLoss(const ModelSocialProfile::PlayerWinning& winner) const {
+  PlayJingle(/*won=*/false);
   LoaderPanel.Hide();
   LoseAmount.Set(winner.BetAmount.str());
   LosePopup.Show({.headline = "Better luck next time", .rows = {RowOf(winner)}, .first_slot = 1});
+}
+
+void ResultPopups::PlayJingle(bool won) {
+  (won ? GameSoundManger::instance->WinnerScreen : GameSoundManger::instance->LoseScreen).Play();
 }
 
 ResultRow ResultPopups::RowOf(const ModelSocialProfile::PlayerWinning& winner) const {

@@ -14,11 +14,13 @@ class ResultPopups {
 
   // A seat of a local game has finished.
   void ShowLocalWin(const PlayerController& player, int rank, bool play_on) const;
+  // A seat of a team is home while its partner still races.
+  void ShowHome(const PlayerController& player, int rank) const;
   // The rows best first; `gold` is what this phone's player has won, if anything.
   void ShowRanks(const std::string& headline, std::vector<ResultRow> rows,
                  const std::string& gold) const;
   void ShowTeamResult(const std::string& team, const std::vector<ResultRow>& rows) const;
-  // A player who has lost sees those two without the trophy.
+  // A player who has lost sees those two without the trophy, and hears the gentler jingle.
   void SetFestive(bool festive) const;
 
   // The referee's verdict, on the winner's phone and on the others.
@@ -26,6 +28,7 @@ class ResultPopups {
   void ShowLoss(const ModelSocialProfile::PlayerWinning& winner) const;
 
  private:
+  static void PlayJingle(bool won);
   ResultRow RowOf(const ModelSocialProfile::PlayerWinning& winner) const;
 
   const Seats& seats_;

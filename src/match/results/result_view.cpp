@@ -41,6 +41,7 @@ void ResultView::ShowRow(std::size_t slot, const ResultRow& row) const {
   Rank.at(slot).Set(std::to_string(row.rank));
   WinnerPlayersPhoto[slot].SetPicture(row.photo);
   WinnerPlayersName[slot].Set(row.name);
+  WinnerPlayersName[slot].Parent().Set("crowned", row.crown && row.rank == 1);
   WinnerPlayersName[slot].Parent().Show();
 }
 

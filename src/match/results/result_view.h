@@ -17,6 +17,8 @@ struct ResultRow {
   Picture photo;
   // Only the team popup shows them.
   std::int64_t coins = 0;
+  // The first row wears it, unless the seat is only home and its team has not won yet.
+  bool crown = true;
 };
 
 // What the result popups have in common: the rows, the turning rays and the two buttons.

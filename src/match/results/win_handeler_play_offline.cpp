@@ -13,6 +13,7 @@ void WinHandeler_PlayOffline::Show(const Content& content) const {
   std::size_t slot = content.first_slot;
   for (const ResultRow& row : content.rows) ShowRow(slot++, row);
   ButtonPlayOn.SetActive(content.play_on);
+  object().Set("emblem", content.emblem);
   object().Show();
 }
 

@@ -15,6 +15,8 @@ class WinHandeler_PlayOffline : public ResultView {
     std::size_t first_slot = 0;
     // Offers to close the popup, for the seats that are still racing.
     bool play_on = false;
+    // The picture above the card, when it is neither the trophy nor the sad pin.
+    std::string emblem;
   };
 
   using ResultView::ResultView;

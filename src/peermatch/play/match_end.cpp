@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/constants.h"
-#include "core/game_sound_manger.h"
 #include "peermatch/peer_events.h"
 #include "rules/pot.h"
 #include "rules/standing.h"
@@ -30,7 +29,6 @@ void MatchEnd::Follow(const Progress& progress) {
 void MatchEnd::SetPlayerWinningAmount() const {
   if (!final_) return;
   if (purse_.Winnings()) PeerEvents::RaiseEventSendWinnerUserData(*purse_.Winnings());
-  GameSoundManger::instance->WinnerScreen.Play();
   setup_.game().Results().SetFestive(final_->IsWinner(kOwnSeat));
   seating_.teams ? ShowTeams() : ShowRanks();
 }

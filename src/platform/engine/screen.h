@@ -23,6 +23,8 @@ class Screen {
   static bool Capture(const std::filesystem::path& file);
   // Draws a whole frame and throws it away.
   static void Draw();
+  // Gives the window that many pixels, as a phone of another shape would.
+  static void Resize(int width, int height);
   // The active objects that have a name, from the bottom up.
   static std::vector<Sighting> Survey();
   // The topmost active object of that name ("A/B": B inside A), or none.

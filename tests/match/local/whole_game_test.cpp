@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/local_game.h"
@@ -23,9 +24,22 @@ TEST_P(WholeLocalGame, AgreesWithTheRulesRollByRoll) {
   if (teams) {
     EXPECT_EQ(phone.Text("WinnerTeamName"), end.turn % 2 == 0 ? "Team A wins!" : "Team B wins!");
   } else {
-    const std::string last_home =
-        phone.Text("gamePlayers_" + std::to_string(end.turn) + "/TxtName");
-    EXPECT_EQ(phone.Text("WinPopup/WinnerPlayersName_0"), last_home);
+    // Every seat, ranked, the one still racing last.
+    std::vector<std::string> names, rows;
+    std::string racing;
+    for (int seat = 0; seat < rules::kSeats; ++seat) {
+      if (!end.seats[seat].playing) continue;
+      names.push_back(phone.Text("gamePlayers_" + std::to_string(seat) + "/TxtName"));
+      if (!end.seats[seat].finished) racing = names.back();
+    }
+    for (std::size_t row = 0; row < names.size(); ++row) {
+      rows.push_back(phone.Text("WinPopup/WinnerPlayersName_" + std::to_string(row)));
+      EXPECT_EQ(phone.Text("WinPopup/Rank_" + std::to_string(row)), std::to_string(row + 1));
+    }
+    EXPECT_EQ(rows.back(), racing);
+    EXPECT_THAT(rows, ::testing::UnorderedElementsAreArray(names));
+    EXPECT_EQ(phone.Text("WinPopup/Headline"),
+              phone.Text("WinPopup/WinnerPlayersName_0") + " wins!");
   }
   phone.Tap("Button_Lobby");
   EXPECT_EQ(phone.Scene(), "Menu");

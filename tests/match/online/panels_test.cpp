@@ -40,6 +40,28 @@ TEST_P(Panels, LinesPhrasesAndEmojiAppearBesideTheSendersSeatForAMoment) {
               ElementsAre(ann.Stored("USER_NAME").str() + " : <b>Hi</b>"));
 }
 
+TEST_P(Panels, APhraseAndAnEmojiOfOneSeatStandSideBySideInEitherOrder) {
+  const auto rect_of = [](Phone& phone, const std::string& name) {
+    const auto objects = phone.Screen().objects;
+    return std::ranges::find(objects, name, &drive::SeenObject::name)->rect;
+  };
+  const auto stand_apart = [&](Phone& phone, const std::string& seat) {
+    const auto [x1, y1, w1, h1] = rect_of(phone, "PlayerChatBox_" + seat);
+    const auto [x2, y2, w2, h2] = rect_of(phone, "PlayerEmojiBox_" + seat);
+    const bool apart = x1 + w1 <= x2 || x2 + w2 <= x1 || y1 + h1 <= y2 || y2 + h2 <= y1;
+    return apart && std::min(x1, x2) >= 0 && std::max(x1 + w1, x2 + w2) <= 540;
+  };
+  SitDown(world, phones, TableKind::OneOnOne);
+  using Taps = std::array<const char*, 2>;
+  for (const Taps& taps : {Taps{"ChatTextButton", "wink"}, Taps{"party", "ChatTextButton"}}) {
+    for (const char* tap : taps) Go(bob, {"EmojiButton", tap});
+    ASSERT_TRUE(ann.Sees("PlayerChatBox_2") && ann.Sees("PlayerEmojiBox_2"));
+    EXPECT_TRUE(stand_apart(ann, "2")) << taps[0];
+    EXPECT_TRUE(stand_apart(bob, "0")) << taps[0];
+    world.Wait(1.6);
+  }
+}
+
 TEST_P(Panels, AnOpenPopupCoversTheDieAndClosingItGivesTheDieBack) {
   SitDown(world, phones, TableKind::OneOnOne);
   Go(ann, {"ChatButton", "Dice"});

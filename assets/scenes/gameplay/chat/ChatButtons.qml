@@ -3,7 +3,7 @@ import widgets
 
 Row {
     x: (540 - width) / 2
-    y: 878
+    y: 878 + Display.band
     spacing: 16
 
     RoundButton { objectName: "ChatButton"; icon: "chat"; visible: false }

@@ -5,7 +5,7 @@ import widgets
 Switch {
     objectName: "PlayerAutoPlay"
     x: 22
-    y: 878
+    y: 878 + Display.band
     width: 156
     text: "Auto"
     visible: false

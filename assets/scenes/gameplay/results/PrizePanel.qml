@@ -4,6 +4,7 @@ import widgets
 // Lies over the pot, and opens below it.
 Item {
     objectName: "WinPrizePopup"
+    y: -Display.band
 
     Tappable { objectName: "ButtonWinPrize"; x: 175; y: 18; width: 190; visible: false }
     Box {

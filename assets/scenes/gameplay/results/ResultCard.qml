@@ -11,6 +11,7 @@ Item {
     property alias goldName: gold.objectName
     property alias goldCaption: gold.caption
     property bool festive: true
+    property string emblem: ""
 
     width: 540
     height: 960
@@ -34,7 +35,7 @@ Item {
 
         Picture {
             x: 146; y: -146; width: 200; height: 200
-            picture: result.festive ? "trophy" : "sad_pin"
+            picture: result.emblem !== "" ? result.emblem : result.festive ? "trophy" : "sad_pin"
 
             NumberAnimation on scale { running: result.visible; from: 0.4; to: 1; duration: 450; easing.type: Easing.OutBack }
         }

@@ -5,7 +5,8 @@ Box {
     id: row
 
     required property int index
-    readonly property bool first: rank.text === "1"
+    property bool crowned: false
+    readonly property bool first: crowned
 
     width: parent.width
     height: 72

@@ -73,6 +73,12 @@ void SendMouse(QEvent::Type type, QPointF point, Qt::MouseButtons held) {
 
 }  // namespace
 
+void Screen::Resize(int width, int height) {
+  QQuickWindow& window = Stage::Get().window();
+  window.resize(width, height);
+  window.contentItem()->setSize(window.size());
+}
+
 bool Screen::Capture(const std::filesystem::path& file) {
   const QImage image = Stage::Get().Grab().convertToFormat(QImage::Format_RGB888);
   return image.save(ToQt(file.string()), "PNG");

@@ -1,6 +1,7 @@
 #include "platform/engine/qt/stage.h"
 
 #include <QAnimationDriver>
+#include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlComponent>
@@ -51,6 +52,8 @@ void StartQt(bool off_screen) {
   // Quick enough for this game, and it looks and works the same with or without a GPU.
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   new QGuiApplication(count, arguments);
+  // The theme's font has no emoji, and the system's own fallback draws some as grey outlines.
+  QFont::insertSubstitution("Quicksand", "Noto Color Emoji");
   qmlRegisterType<Box>("engine", 1, 0, "Box");
 }
 

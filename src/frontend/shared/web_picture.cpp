@@ -1,4 +1,4 @@
-#include "frontend/profile/web_picture.h"
+#include "frontend/shared/web_picture.h"
 
 #include "core/picture_loader.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/profile/totals.h"
+#include "frontend/shared/totals.h"
 
 #include "core/constants.h"
 #include "platform/device/settings_store.h"

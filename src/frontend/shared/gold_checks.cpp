@@ -1,14 +1,14 @@
-#include "frontend/menu/gold_checks.h"
+#include "frontend/shared/gold_checks.h"
 
 #include "core/preferences.h"
-#include "frontend/menu/menu.h"
+#include "frontend/shared/menu_desk.h"
 
 namespace tavlora {
 namespace {
 
 bool Passes(int amount, const std::string& complaint) {
   const bool enough = HasGold(amount);
-  if (!enough) Menu::Instance->ShowMessagePopup(complaint);
+  if (!enough) MenuDesk::Instance->ShowMessagePopup(complaint);
   return enough;
 }
 
