@@ -8,8 +8,8 @@
 
 namespace tavlora::server {
 
-// Who has given up a match under way at a table without a referee. Such a player says so to the
-// others and then leaves, or is long away, while its seat is kept; its stake stays in the pot.
+// Who has given up a match under way at a table without a referee. Such a player tells the others
+// so, and its seat may be kept for a while after it has gone. Its stake stays in the pot.
 class Forfeits {
  public:
   void Overhear(const Room& room, const net::EventView& event);
