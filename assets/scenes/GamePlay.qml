@@ -19,6 +19,7 @@ Scene {
     WaitingPanels {}
     // Above those panels, as the way out of them.
     RoundButton { objectName: "ButtonMenu"; x: 15; y: 18 - Display.band; icon: "menu" }
+    WaitingDialogs {}
 
     ChatEmojiPopup {}
     BlockCellPopup {}

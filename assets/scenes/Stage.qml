@@ -48,6 +48,14 @@ FocusScope {
         }
         Item { objectName: "SceneLayer"; anchors.fill: parent }
         Item { objectName: "LastingLayer"; anchors.fill: parent }
+        // A dialog takes every press outside it, even one on a button drawn above it or in a band.
+        MouseArea {
+            anchors { fill: parent; margins: -Theme.overscan }
+            onPressed: mouse => {
+                const point = mapToItem(surface, mouse.x, mouse.y)
+                mouse.accepted = Host.dialogTakes(point.x, point.y)
+            }
+        }
         Item { id: sheets; objectName: "SheetLayer"; anchors.fill: parent }
     }
 

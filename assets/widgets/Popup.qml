@@ -12,6 +12,8 @@ Item {
     property alias scrimColor: scrim.color
     property alias scrimName: scrim.objectName
     readonly property Item card: card
+    // Nothing outside it can be tapped while it is shown.
+    readonly property bool modal: true
     default property alias content: column.data
 
     signal closeTapped

@@ -1,15 +1,16 @@
 #include "app/wiring.h"
 #include "match/chat/chat_handeller.h"
 #include "match/exit/exit_game_handeller.h"
-#include "match/exit/team_leave_popup.h"
+#include "match/exit/room_return.h"
 #include "match/game_controller.h"
 #include "match/local/local_match.h"
+#include "match/local/team_leave_popup.h"
 #include "match/online/event_controller.h"
-#include "match/online/room_return.h"
 #include "match/options/info_popup_handeller.h"
 #include "match/options/popup_settings.h"
 #include "match/results/win_prize_popup.h"
 #include "match/waiting/player_searching_script.h"
+#include "match/waiting/private_table_created.h"
 #include "peermatch/multiplayer_game_controller.h"
 #include "platform/net/room_client.h"
 
@@ -26,8 +27,7 @@ void WireOnlineMatch(const Object& canvas, GameController& game) {
   canvas.Add<RoomReturn>();
   game.SearchingPlayer.Add<PlayerSearchingScript>();
   if (IsRefereed()) {
-    canvas.Add<EventController>(game);
-    canvas.Add<ChatHandeller>(game);
+    canvas.Add<ChatHandeller>(canvas.Add<EventController>(game).Chat());
   } else {
     canvas.Add<ChatHandeller>(canvas.Add<peer::MultiplayerGameController>(game));
   }
@@ -37,12 +37,14 @@ void WireOnlineMatch(const Object& canvas, GameController& game) {
 
 void WireGamePlay(const Object& canvas) {
   GameController& game = canvas.Add<GameController>(canvas.Add<GameBoard>());
-  if (GameController::IsLocalGame()) {
+  if (Constants::IsLocalGame()) {
     canvas.Add<LocalMatch>(game);
   } else {
     WireOnlineMatch(canvas, game);
   }
-  canvas.Add<ExitGameHandeller>();
+  // The back key answers the question of a waiting table rather than asking another.
+  const auto waiting = canvas.Find("PrivateTablePanel").GetComponent<PrivateTableCreated>();
+  canvas.Add<ExitGameHandeller>([waiting] { return waiting && waiting->CloseLeaveQuestion(); });
   canvas.Add<ExitPopupTeamUp>(game);
   canvas.Find("WinPrizePopup").Add<WinPrizePopup>();
   game.PopupMenu.Add<PopupSettings>();

@@ -1,7 +1,5 @@
 #include "board/board_pins.h"
 
-#include "rules/standing.h"
-
 namespace tavlora {
 
 BoardPins::BoardPins(const Object& board) {
@@ -15,24 +13,16 @@ BoardPins::BoardPins(const Object& board) {
   }
 }
 
-rules::Board BoardPins::State() const {
-  rules::Board board{.variant = variant_, .teams = teams_};
-  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
-    board.seats[seat] = Container(seat).State();
-  }
-  return board;
-}
-
-bool BoardPins::IsContaineralreadyWins(rules::Seat seat) const {
-  return rules::HasFinished(State(), seat);
-}
-
 void BoardPins::SetState(const rules::Board& board) {
-  variant_ = board.variant;
-  teams_ = board.teams;
+  shown_ = board;
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
     Container(seat).SetState(board.seats[seat]);
   }
+}
+
+void BoardPins::SetSeat(rules::Seat seat, const rules::SeatState& state) {
+  shown_.seats[seat] = state;
+  Container(seat).SetState(state);
 }
 
 }  // namespace tavlora

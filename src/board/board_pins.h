@@ -7,28 +7,31 @@
 
 namespace tavlora {
 
-// All sixteen pins: the way between what is on screen and the value that the rules work on.
+// All sixteen pins, and the board that they show.
 class BoardPins {
  public:
   explicit BoardPins(const Object& board);
 
-  rules::Board State() const;
+  // The board last given; during a move, the one before it.
+  const rules::Board& State() const { return shown_; }
+  // Puts every pin of the board in its place at once.
   void SetState(const rules::Board& board);
+  void SetSeat(rules::Seat seat, const rules::SeatState& state);
+  // The board to which the pins have walked.
+  void Arrived(const rules::Board& board) { shown_ = board; }
 
-  PinContainerHandller& Container(rules::Seat seat) const {
+  const PinContainerHandller& Container(rules::Seat seat) const {
     return *GameObject_PinContainer.at(seat);
   }
+  PinContainerHandller& Container(rules::Seat seat) { return *GameObject_PinContainer.at(seat); }
   PinHandeller& operator[](rules::PinId id) const { return *Container(id.seat).Pins.at(id.pin); }
   // Seat by seat.
   const std::vector<Ref<PinHandeller>>& GameBoardPins() const { return all_; }
-  bool IsContaineralreadyWins(rules::Seat seat) const;
-  rules::Variant variant() const { return variant_; }
 
  private:
   std::array<Ref<PinContainerHandller>, rules::kSeats> GameObject_PinContainer;
   std::vector<Ref<PinHandeller>> all_;
-  rules::Variant variant_ = rules::Variant::Classic;
-  bool teams_ = false;
+  rules::Board shown_;
 };
 
 }  // namespace tavlora

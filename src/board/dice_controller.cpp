@@ -2,8 +2,6 @@
 
 #include "core/game_sound_manger.h"
 #include "platform/engine/input.h"
-#include "platform/engine/random.h"
-#include "rules/roll.h"
 
 namespace tavlora {
 namespace {
@@ -20,13 +18,9 @@ constexpr std::array<Vec3, 6> kFaces{
 
 }  // namespace
 
-DiceController::DiceController(Object object, rules::Seat seat, const BoardPins& pins,
-                               PinMovement& mover, const Ref<MatchRunner>& runner)
-    : Component(std::move(object)),
-      PlayerOnTurn(seat),
-      container_(pins.Container(seat)),
-      mover_(mover),
-      runner_(runner) {}
+DiceController::DiceController(Object object, rules::Seat seat, PinMovement& mover,
+                               const Ref<MatchRunner>& runner)
+    : Component(std::move(object)), PlayerOnTurn(seat), mover_(mover), runner_(runner) {}
 
 void DiceController::Offer() {
   if (instance && instance.get() != this) {
@@ -55,15 +49,9 @@ void DiceController::CheckToRollDice() {
   if (std::exchange(ValidToRoll, false)) runner_->RollRequested(PlayerOnTurn);
 }
 
-int DiceController::GetDiceNumber() const {
-  rules::SeatState seat = container_.State();
-  const int number = rules::ApplyForcedSix(seat, Random::Die());
-  container_.GetPlayerTurnCount = seat.misses;
-  return number;
-}
-
-void DiceController::RollAndSetDice(int number) {
+void DiceController::RollAndSetDice(int number, std::vector<rules::PinNumber> movable) {
   DiceNumber = number;
+  movable_ = std::move(movable);
   roll_ = Run(RollDice());
 }
 
@@ -99,11 +87,8 @@ void DiceController::SetDiceNumber(int number) {
 
 void DiceController::CheckDiceNumberConditions() {
   if (DiceNumber == rules::kSix) GameSoundManger::instance->Got6OnDice.Play();
-  rules::SeatState seat = container_.State();
-  const bool Allow = rules::CountRoll(seat, DiceNumber);
-  container_.GetPlayerSixCount = seat.sixes;
-  if (Allow) mover_.FindMovablePins(PlayerOnTurn, DiceNumber);
-  const bool EmptyMovablePins = !Allow || mover_.NumberOfMovablePins == 0;
+  mover_.FindMovablePins(PlayerOnTurn, movable_);
+  const bool EmptyMovablePins = movable_.empty();
   if (!EmptyMovablePins) ParticleDiceAnimation();
   runner_->RollShown(PlayerOnTurn, DiceNumber, EmptyMovablePins);
   mover_.SelectLoneMarkedPin();

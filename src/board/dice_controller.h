@@ -4,10 +4,11 @@
 
 namespace tavlora {
 
-// One seat's die, from the tap to the rules after the roll. Only that of the seat on turn is shown.
+// One seat's die, from the tap to the marking of the pins that its number lets move. Only that of
+// the seat on turn is shown.
 class DiceController : public Component {
  public:
-  DiceController(Object object, rules::Seat seat, const BoardPins& pins, PinMovement& mover,
+  DiceController(Object object, rules::Seat seat, PinMovement& mover,
                  const Ref<MatchRunner>& runner);
 
   // The die of the seat on turn; none ahead of the first turn.
@@ -19,9 +20,8 @@ class DiceController : public Component {
 
   // Asks the runner for a roll, once a turn.
   void CheckToRollDice();
-  int GetDiceNumber() const;
-  // Tumbles, comes to rest on the number and applies the rules after a roll.
-  void RollAndSetDice(int number);
+  // Tumbles, comes to rest on the number and marks the pins that may use it.
+  void RollAndSetDice(int number, std::vector<rules::PinNumber> movable);
   bool IsRolling() const { return roll_.IsRunning(); }
   // A roll under way shows its number at once and goes unreported.
   void StopRolling();
@@ -45,10 +45,10 @@ class DiceController : public Component {
   void ParticleDiceAnimation();
   void DisableEnablePlayerPinsOrDice(bool tappable) const { Dice.SetCollider(tappable); }
 
-  PinContainerHandller& container_;
   PinMovement& mover_;
   const Ref<MatchRunner>& runner_;
   const Object ParticlesOnSix = Find("ParticlesOnSix");
+  std::vector<rules::PinNumber> movable_;
   RoutineHandle roll_;
   RoutineHandle particles_;
 };

@@ -14,7 +14,7 @@ GameBoard::GameBoard(Object canvas)
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
     Quarter(seat).Find("CellHome").Add<Kill1ToEnterHnadeller>(pins_, seat, popup);
     GameObject_Dice[seat] =
-        &dice[seat].Find("DiceObject").Add<DiceController>(seat, pins_, mover_, runner_);
+        &dice[seat].Find("DiceObject").Add<DiceController>(seat, mover_, runner_);
     Die(seat).OnTapped = [this] { DieTapped.Emit(); };
   }
 }
@@ -28,8 +28,7 @@ void GameBoard::SetState(const rules::Board& board) {
 }
 
 void GameBoard::AddSeat(rules::Seat seat) {
-  PinContainerHandller& container = pins_.Container(seat);
-  if (!container.IsPlaying()) container.SetState({.playing = true});
+  if (!State().seats[seat].playing) pins_.SetSeat(seat, {.playing = true});
 }
 
 void GameBoard::RemoveSeat(rules::Seat seat) {
@@ -37,7 +36,7 @@ void GameBoard::RemoveSeat(rules::Seat seat) {
     EndTurn();
     Die(seat).HideDice();
   }
-  pins_.Container(seat).SetState({});
+  pins_.SetSeat(seat, {});
   stacking::ResizeAllPins(pins_);
 }
 
@@ -58,22 +57,18 @@ void GameBoard::EndTurn() {
   mover_.DisableRoundAnimationFromPins();
 }
 
-void GameBoard::CheckToRollDice() {
-  if (Current()) Current()->CheckToRollDice();
-}
-
-bool GameBoard::ShowRoll(int die) {
+bool GameBoard::ShowRoll(int die, std::vector<rules::PinNumber> movable) {
   if (!Current() || !rules::IsDieNumber(die) || Current()->IsRolling()) return false;
   EndTurn();
-  Current()->RollAndSetDice(die);
+  Current()->RollAndSetDice(die, std::move(movable));
   return true;
 }
 
-void GameBoard::MarkMovablePins(int die) {
+void GameBoard::MarkMovablePins(int die, const std::vector<rules::PinNumber>& movable) {
   if (!Current() || !rules::IsDieNumber(die)) return;
   EndTurn();
   Current()->SetDiceNumber(die);
-  mover_.FindMovablePins(Current()->PlayerOnTurn, die);
+  mover_.FindMovablePins(Current()->PlayerOnTurn, movable);
   mover_.SelectLoneMarkedPin();
 }
 
@@ -81,17 +76,11 @@ bool GameBoard::IsMarked(rules::PinId id) const {
   return rules::IsSeat(id.seat) && rules::IsPinNumber(id.pin) && pins_[id].IsMarked();
 }
 
-void GameBoard::SetSelectedPin(rules::PinNumber pin) {
-  const auto seat = SeatOnTurn();
-  if (seat && IsMarked({*seat, pin})) mover_.SetSelectedPin(pins_[{*seat, pin}]);
-}
-
-bool GameBoard::PlayMove(rules::PinNumber pin) {
-  const auto seat = SeatOnTurn();
-  if (!seat || !IsMarked({*seat, pin})) return false;
-  const auto move = rules::PlanMove(State(), {*seat, pin}, DiceNumber());
-  if (move) mover_.OnPinClick(*move);
-  return move.has_value();
+bool GameBoard::PlayMove(const rules::Move& move, const rules::Outcome& outcome,
+                         const rules::Board& after) {
+  if (SeatOnTurn() != move.seat) return false;
+  mover_.OnPinClick(move, outcome, after);
+  return true;
 }
 
 }  // namespace tavlora

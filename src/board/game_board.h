@@ -20,8 +20,10 @@ class GameBoard : public Component {
 
   void RunBy(MatchRunner& runner, const Scope& owner) { runner_ = {runner, owner}; }
 
-  // While a pin walks, this has it on the cell that it is hopping to.
-  rules::Board State() const { return pins_.State(); }
+  // The board last given; during a move, the one before it.
+  const rules::Board& State() const { return pins_.State(); }
+  // Where a pin is drawn: while it walks, on the cell that it is hopping to.
+  rules::PathIndex DrawnAt(rules::PinId id) const { return pins_[id].CurrentBoardIndex; }
   // Shows that board at once. A roll or move under way ends unreported, and no pin stays marked.
   void SetState(const rules::Board& board);
   // These put a seat's pins in their yard or take them off, and leave the others as they are.
@@ -34,19 +36,14 @@ class GameBoard : public Component {
   void BeginTurn(rules::Seat seat);
   // Nothing can be tapped any more. The die stays on show.
   void EndTurn();
-  // Acts as a tap on the die does, whoever asks.
-  void CheckToRollDice();
-  // A number for the seat on turn, with the forced six, where this phone is the one to draw it.
-  int GetDiceNumber() { return DiceController::instance->GetDiceNumber(); }
-  // Tumbles the die and applies the rules after a roll. False, and nothing happens, without a seat
-  // on turn, for a number that no die has, or while a roll is on screen.
-  bool ShowRoll(int die);
-  // Takes up a turn whose roll is over: shows the number and marks its pins, counting no six.
-  void MarkMovablePins(int die);
-  // Acts as a tap on a marked pin does, whoever asks.
-  void SetSelectedPin(rules::PinNumber pin);
-  // Moves a pin of the seat on turn. False, and nothing happens, unless it is marked.
-  bool PlayMove(rules::PinNumber pin);
+  // Tumbles the die, then marks the pins that the roll lets move. False, and nothing happens,
+  // without a seat on turn, for a number that no die has, or while a roll is on screen.
+  bool ShowRoll(int die, std::vector<rules::PinNumber> movable);
+  // Takes up a turn whose roll is over: shows the number and marks the pins.
+  void MarkMovablePins(int die, const std::vector<rules::PinNumber>& movable);
+  // Walks a move of the seat on turn to the board after it. False, and nothing happens, unless
+  // that seat is on turn.
+  bool PlayMove(const rules::Move& move, const rules::Outcome& outcome, const rules::Board& after);
   void CheckWinner(rules::Seat seat) const { mover_.CheckWinner(seat); }
   Routine PlayWinPartical() const { return mover_.PlayWinPartical(); }
 
@@ -60,6 +57,7 @@ class GameBoard : public Component {
   bool IsMarked(rules::PinId id) const;
 
   const BoardPins& Pins() const { return pins_; }
+  BoardPins& Pins() { return pins_; }
   const Object& Quarter(rules::Seat seat) const { return GameObject_BoardContainerCells.at(seat); }
   DiceController& Die(rules::Seat seat) const { return *GameObject_Dice.at(seat); }
 

@@ -45,9 +45,8 @@ bool Kill1ToEnterHnadeller::IsTapped() const {
 }
 
 bool Kill1ToEnterHnadeller::IsLocked() const {
-  const PinContainerHandller& container = pins_.Container(seat_);
-  return container.IsPlaying() &&
-         !rules::MayEnterHomeColumn(pins_.variant(), container.OpponentPinBite);
+  const rules::Board& board = pins_.State();
+  return board.seats[seat_].playing && !rules::MayEnterHomeColumn(board, seat_);
 }
 
 void Kill1ToEnterHnadeller::changecolor(const std::string& currentcolor) {

@@ -15,21 +15,8 @@ PinContainerHandller::PinContainerHandller(Object object, rules::Seat seat, cons
   }
 }
 
-rules::SeatState PinContainerHandller::State() const {
-  rules::SeatState state{.playing = playing_,
-                         .captured = OpponentPinBite,
-                         .sixes = GetPlayerSixCount,
-                         .misses = GetPlayerTurnCount};
-  for (const auto& pin : Pins) state.pins[pin->id().pin] = pin->CurrentBoardIndex;
-  return state;
-}
-
 void PinContainerHandller::SetState(const rules::SeatState& state) {
-  playing_ = state.playing;
-  object().SetActive(playing_);
-  OpponentPinBite = state.captured;
-  GetPlayerSixCount = state.sixes;
-  GetPlayerTurnCount = state.misses;
+  object().SetActive(state.playing);
   for (const auto& pin : Pins) {
     pin->Unmark();
     Place(*pin, state.pins[pin->id().pin]);

@@ -9,15 +9,13 @@ namespace tavlora {
 // The cell objects of the board, by square.
 using BoardCells = std::array<Object, rules::kSquares>;
 
-// One seat's four pins and the path that they travel. SetState shows it while the seat plays.
+// One seat's four pins and the path that they travel.
 class PinContainerHandller : public Component {
  public:
   PinContainerHandller(Object object, rules::Seat seat, const BoardCells& cells,
                        const Object& yard);
 
-  bool IsPlaying() const { return playing_; }
-  rules::SeatState State() const;
-  // Puts every pin in its place at once, unmarked.
+  // Puts every pin in its place at once, unmarked; hides them all for a seat that does not play.
   void SetState(const rules::SeatState& state);
 
   // None for the yard.
@@ -26,14 +24,8 @@ class PinContainerHandller : public Component {
 
   std::array<Object, rules::kHome + 1> PinPath;
   std::array<Ref<PinHandeller>, rules::kPinsPerSeat> Pins;
-  int GetPlayerTurnCount = 0;
-  int GetPlayerSixCount = 0;
-  bool OpponentPinBite = false;
   // The seat position, which an online match assigns.
   int ContanerIndex;
-
- private:
-  bool playing_ = false;
 };
 
 }  // namespace tavlora

@@ -24,11 +24,10 @@ PinMovement::PinMovement(Object object, BoardPins& pins, const Ref<MatchRunner>&
   }
 }
 
-void PinMovement::FindMovablePins(rules::Seat seat, int die) {
-  const std::vector<rules::PinNumber> movable = rules::MovablePins(pins_.State(), seat, die);
+void PinMovement::FindMovablePins(rules::Seat seat, const std::vector<rules::PinNumber>& movable) {
   // A marked pin keeps the size of its stack, so that each pin of it can still be told and tapped.
   for (const rules::PinNumber number : movable) pins_[{seat, number}].Mark();
-  open_roll_ = die;
+  open_roll_ = true;
   NumberOfMovablePins = static_cast<int>(movable.size());
 }
 
@@ -41,10 +40,8 @@ void PinMovement::SelectLoneMarkedPin() {
 
 void PinMovement::SetSelectedPin(const PinHandeller& SelectedPin) {
   if (!open_roll_ || !SelectedPin.IsMarked()) return;
-  const auto move = rules::PlanMove(pins_.State(), SelectedPin.id(), *open_roll_);
-  if (!move) return;
   OffAllPinsCollider();
-  runner_->PinChosen(*move);
+  runner_->PinChosen(SelectedPin.id());
 }
 
 void PinMovement::DisableRoundAnimationFromPins() {
@@ -54,15 +51,14 @@ void PinMovement::DisableRoundAnimationFromPins() {
 }
 
 void PinMovement::OffAllPinsCollider() {
-  open_roll_.reset();
+  open_roll_ = false;
   for (const auto& pin : pins_.GameBoardPins()) pin->RefuseTaps();
 }
 
-void PinMovement::OnPinClick(const rules::Move& move) {
+void PinMovement::OnPinClick(const rules::Move& move, const rules::Outcome& outcome,
+                             const rules::Board& after) {
   DisableRoundAnimationFromPins();
-  rules::Board after = pins_.State();
-  const rules::Outcome outcome = rules::Apply(after, move);
-  Run(Walk(move, outcome, after.seats[move.seat]));
+  Run(Walk(move, outcome, after));
 }
 
 void PinMovement::Stop() {
@@ -73,7 +69,7 @@ void PinMovement::Stop() {
   walks_back_ = 0;
 }
 
-Routine PinMovement::Walk(rules::Move move, rules::Outcome outcome, rules::SeatState after) {
+Routine PinMovement::Walk(rules::Move move, rules::Outcome outcome, rules::Board after) {
   walking_ = true;
   if (move.from == rules::kYard) {
     walks::MovePinContainerToHome(pins_, move);
@@ -81,8 +77,10 @@ Routine PinMovement::Walk(rules::Move move, rules::Outcome outcome, rules::SeatS
     co_await walks::MovePinHomeToDestination(pins_, move);
   }
   walking_ = false;
+  // The lock, say, opens only as the capture happens.
+  pins_.Arrived(after);
   // A seat that finishes may have to take its other pins off the board.
-  if (outcome.finished) pins_.Container(move.seat).SetState(after);
+  if (outcome.finished) pins_.Container(move.seat).SetState(after.seats[move.seat]);
   Arrive(move.to(), outcome.reached_home);
   PinMoveDone(move, outcome);
 }
@@ -108,7 +106,6 @@ void PinMovement::GetMatchedPinsOnSameBoardCell(const rules::Move& move,
 }
 
 Routine PinMovement::PinBite(rules::Move move, rules::Outcome outcome) {
-  pins_.Container(move.seat).OpponentPinBite = true;
   ++walks_back_;
   co_await walks::PinBackToHomeAnimation(pins_, outcome.victims);
   --walks_back_;
@@ -121,7 +118,7 @@ void PinMovement::CheckWinner(rules::Seat seat) const {
 }
 
 int PinMovement::CheckWinningStatus(rules::Seat playerTurnIndex) const {
-  return rules::CountPinsAt(pins_.Container(playerTurnIndex).State(), rules::kHome);
+  return rules::CountPinsAt(pins_.State().seats[playerTurnIndex], rules::kHome);
 }
 
 Routine PinMovement::PlayWinPartical() {

@@ -11,7 +11,7 @@ class PinMovement : public Component {
   PinMovement(Object object, BoardPins& pins, const Ref<MatchRunner>& runner);
 
   // Marks the pins that the number can move, and counts them.
-  void FindMovablePins(rules::Seat seat, int die);
+  void FindMovablePins(rules::Seat seat, const std::vector<rules::PinNumber>& movable);
   // A lone marked pin needs no tap.
   void SelectLoneMarkedPin();
   // Tells the runner of a marked pin's move, once a roll.
@@ -19,8 +19,9 @@ class PinMovement : public Component {
   void DisableRoundAnimationFromPins();
   void OffAllPinsCollider();
 
-  // Plays a legal move.
-  void OnPinClick(const rules::Move& move);
+  // Walks a move to the board that it leads to.
+  void OnPinClick(const rules::Move& move, const rules::Outcome& outcome,
+                  const rules::Board& after);
   bool IsMoving() const { return walking_ || walks_back_ > 0; }
   // Stores how many pins the seat has at home; in a team game, its partner.
   void CheckWinner(rules::Seat seat) const;
@@ -33,7 +34,7 @@ class PinMovement : public Component {
   int NumberOfMovablePins = 0;
 
  private:
-  Routine Walk(rules::Move move, rules::Outcome outcome, rules::SeatState after);
+  Routine Walk(rules::Move move, rules::Outcome outcome, rules::Board after);
   void Arrive(rules::PathIndex destination, bool PinWin);
   void PinMoveDone(const rules::Move& move, const rules::Outcome& outcome);
   void GetMatchedPinsOnSameBoardCell(const rules::Move& move, const rules::Outcome& outcome);
@@ -42,8 +43,8 @@ class PinMovement : public Component {
   BoardPins& pins_;
   const Ref<MatchRunner>& runner_;
   const Object WinPartical = Find("WinPartical");
-  // The number of the roll whose pin is still to be chosen.
-  std::optional<int> open_roll_;
+  // A roll's pin is still to be chosen.
+  bool open_roll_ = false;
   bool walking_ = false;
   int walks_back_ = 0;
 };

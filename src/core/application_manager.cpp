@@ -24,7 +24,9 @@ void Keep(const std::filesystem::path& file, const std::string& bytes) {
 Routine ApplicationManager::GetImageFromURL(std::string defaultImagePath, ui::Image image) {
   if (!image) co_return;
   CachePath = Device::CacheFolder() / "Resources" / "Cache";
-  if (defaultImagePath.empty()) co_return image.SetPicture(Picture::Resource("no_avatar"));
+  if (defaultImagePath.empty() || !MayFetch(defaultImagePath)) {
+    co_return image.SetPicture(Picture::Resource("no_avatar"));
+  }
 
   const std::filesystem::path file = CachePath / GetFileName(defaultImagePath);
   if (const auto kept = ReadFile(file)) {

@@ -32,6 +32,8 @@ struct Constants : constants::Names,
   static inline bool Offline = false;
   static inline json::Text User_Type;
   static inline bool IsTeamUpEnabled = false;
+
+  static bool IsLocalGame() { return GamePlay == GamePlay_Local; }
 };
 
 }  // namespace tavlora

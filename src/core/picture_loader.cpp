@@ -10,8 +10,18 @@ std::string FullAddress(const std::string& address) {
   return address.starts_with('/') ? BuildSettings::Server + address : address;
 }
 
+bool MayFetch(const std::string& address) {
+  const std::string full = FullAddress(address);
+  return full.starts_with(BuildSettings::Server + "/") ||
+         full.starts_with("https://" + BuildSettings::SocialPictureHost + "/");
+}
+
 Routine Download(std::string address, std::function<void(const std::string&)> take) {
   if (address.empty()) co_return;
+  if (!MayFetch(address)) {
+    Log::Debug("A picture from elsewhere is not fetched: " + address);
+    co_return;
+  }
   const auto request = net::HttpRequest::Get(FullAddress(address));
   while (!request.IsDone()) co_await NextFrame();
   if (request.Reply()) {

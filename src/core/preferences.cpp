@@ -100,6 +100,15 @@ void Preferences::SetUpdateUserProfile(
   ProfileMerged.Emit();
 }
 
+void Preferences::SetCurrentGold(std::string_view gold) {
+  SettingsStore::SetString(Constants::CURRENT_GOLD, gold);
+  const auto amount = ParseDecimal<std::int64_t>(gold);
+  std::optional<UserProfile> profile = GetProfile();
+  if (!amount || !profile) return;
+  profile->currentGold = *amount;
+  SetUserProfile(std::move(*profile));
+}
+
 void Preferences::SetTurn(std::string_view Turn) {
   SettingsStore::SetString(Constants::KEY_PLAYER_TURN, Turn);
 }

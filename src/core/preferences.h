@@ -26,6 +26,10 @@ class Preferences {
   static void SetUpdateUserProfile(
       const ModelSocialProfile::UpdatePlayerProfile& UpdateUserProfile);
 
+  // The gold of a reply that has just moved it, so that the gold tests need not wait for the next
+  // poll. A text that is no number leaves the profile as it is.
+  static void SetCurrentGold(std::string_view gold);
+
   static void SetTurn(std::string_view Turn);
   static std::string GetPlayerTurn();
   static std::string GetDeviceToken();

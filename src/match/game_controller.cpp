@@ -10,21 +10,17 @@
 namespace tavlora {
 
 GameController::GameController(Object canvas, GameBoard& board)
-    : Component(std::move(canvas)),
-      Seats(object(), board),
-      TableChat(object(), *this),
-      board_(board) {}
-
-bool GameController::IsLocalGame() { return Constants::GamePlay == Constants::GamePlay_Local; }
+    : Component(std::move(canvas)), Seats(object(), board), board_(board) {}
 
 rules::Board GameController::EmptyBoard() {
-  return {.variant = rules::VariantNamed(Constants::GameMode), .teams = Constants::IsTeamUpEnabled};
+  return {.variant = rules::VariantNamed(Constants::GameMode).value(),
+          .teams = Constants::IsTeamUpEnabled};
 }
 
 void GameController::Awake() {
   instance = this;
   board_.SetState(EmptyBoard());
-  if (!IsLocalGame()) {
+  if (!Constants::IsLocalGame()) {
     SearchingPlayerAnimationSetup();
     waiting_.ShowForGameType();
   }
@@ -35,7 +31,7 @@ void GameController::Awake() {
 void GameController::Start() {
   Constants::UserWinningAmount =
       static_cast<int>(rules::Pot(Constants::UserBetAmount, Utility::NumberOfPlayersPlaying));
-  if (!IsLocalGame()) ShowPot(Constants::UserWinningAmount);
+  if (!Constants::IsLocalGame()) ShowPot(Constants::UserWinningAmount);
   GameSoundManger::instance->SoundGameStart.Play();
 }
 

@@ -4,25 +4,22 @@
 #include <string>
 
 #include "board/game_board.h"
-#include "match/online/room_return.h"
-#include "match/online/seating_replay.h"
-#include "match/online/table_chat.h"
-#include "match/online/turn_replay.h"
+#include "match/chat/chat_display.h"
+#include "match/exit/room_return.h"
 #include "match/results/result_popups.h"
-#include "match/seats.h"
-#include "match/turn_display.h"
+#include "match/seats/seats.h"
+#include "match/seats/turn_display.h"
 #include "match/waiting/waiting_panels.h"
 
 namespace tavlora {
 
 // The game scene's front: the board, the seats and what surrounds them. It runs no match itself;
 // a MatchRunner does, which the scene's wiring adds after it.
-class GameController : public Component, public Seats, public TableChat {
+class GameController : public Component, public Seats {
  public:
   GameController(Object canvas, GameBoard& board);
 
   static inline Ref<GameController> instance;
-  static bool IsLocalGame();
   // A board with nobody on it, under the variant and team setting of the launch settings.
   static rules::Board EmptyBoard();
 
@@ -30,6 +27,7 @@ class GameController : public Component, public Seats, public TableChat {
   TurnDisplay& Turn() { return turn_; }
   const WaitingPanels& Waiting() const { return waiting_; }
   const ResultPopups& Results() const { return results_; }
+  ChatDisplay& Chat() { return chat_; }
 
   void PrivateTableStatus(bool Status) const { waiting_.PrivateTableStatus(Status); }
   void ShowPot(std::int64_t gold) const;
@@ -40,20 +38,6 @@ class GameController : public Component, public Seats, public TableChat {
   void AssignPlayerTurn(rules::Seat CurrentTurn);
   void SetDiceColor(rules::Seat seat) const;
   void StopBlinking() { turn_.StopBlinking(); }
-
-  // What a referee announces. The board has to be at rest.
-  void ListPlayers(const std::vector<ModelSocialProfile::Playerdata>& players);
-  void PlayerLeftImagesOpen(const ModelSocialProfile::FlashMsgModel& message);
-  void GetPlayerTurn(const ModelSocialProfile::TurnModel& turn);
-  void ForeGround_GetPlayerTurn(const ModelSocialProfile::BgCountModel& state);
-  void SetPlayerTurnTimer(const ModelSocialProfile::TurnModel& turn);
-  void RollAndSetDice(const ModelSocialProfile::DiceNumberModel& roll);
-  void PinMove(const ModelSocialProfile::PinSelectModel& data);
-  void DestroyRoundCircleOfPins(const ModelSocialProfile::BackgroundUserId& absent);
-  void UpdatePlayerDataOnReturningForeground(
-      const std::vector<ModelSocialProfile::UpdatedPlayerPosition>& players);
-  void SetWinningData(const ModelSocialProfile::PlayerWinning& winner);
-  void SetLoseData(const ModelSocialProfile::PlayerWinning& winner);
 
   // Leaves the room first, if there is one.
   static void Lobby() { RoomReturn::Lobby(); }
@@ -77,8 +61,7 @@ class GameController : public Component, public Seats, public TableChat {
   TurnDisplay turn_{object(), board_};
   const WaitingPanels waiting_{object()};
   const ResultPopups results_{object(), *this};
-  SeatingReplay seating_replay_{*this};
-  TurnReplay turn_replay_{*this, board_};
+  ChatDisplay chat_{object()};
   const ui::Text WinningAmount = Find("WinningAmount");
   const ui::Text TextMessage = ResponsePopup.Find("TextMessage");
   const ui::Button ButtonMenu = Find("ButtonMenu");

@@ -93,4 +93,13 @@ Routine GameBoardSetup::ShowConnectedPopup() const {
   }
 }
 
+void GameBoardSetup::FindMovablePins(const Progress& progress) const {
+  game_.Board().MarkMovablePins(progress.die, Choices(progress));
+}
+
+std::vector<rules::PinNumber> Choices(const Progress& progress) {
+  if (progress.step != Step::kChoice) return {};
+  return rules::MovablePins(progress.board, *progress.turn, progress.die);
+}
+
 }  // namespace tavlora::peer

@@ -24,7 +24,7 @@ class GameBoardSetup : public Scope {
 
   void AssignPlayerTurn(rules::Seat CurrentTurn) const;
   // Marks the pins that the seat on turn may move with a number that is already on show.
-  void FindMovablePins(int die) const { game_.Board().MarkMovablePins(die); }
+  void FindMovablePins(const Progress& progress) const;
   int CheckNumberofPinsOnCurrntCell(rules::PinId pin) const {
     return rules::CheckNumberofPinsOnCurrntCell(State(), pin).size() > 1 ? 2 : 1;
   }
@@ -64,6 +64,9 @@ class GameBoardSetup : public Scope {
   const ui::Button ButtonInfo = game_.object().Find("ButtonInfo");
   const Object PopupInfo = game_.object().Find("PopupInfo");
 };
+
+// The pins that the seat on turn may choose from.
+std::vector<rules::PinNumber> Choices(const Progress& progress);
 
 // What a player has published of themselves. The user id is the one that the server vouches for.
 ModelSocialProfile::Playerdata DescribePlayer(const net::PlayerInfo& player);

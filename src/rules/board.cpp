@@ -4,16 +4,20 @@
 
 namespace tavlora::rules {
 
-Variant VariantNamed(std::string_view name) {
-  if (name == "Quick") return Variant::Quick;
-  return name == "Master" ? Variant::Master : Variant::Classic;
+std::optional<Variant> VariantNamed(std::string_view name) {
+  const auto* found = std::ranges::find(kVariants, name, NameOf);
+  return found == kVariants.end() ? std::nullopt : std::optional(*found);
+}
+
+std::vector<Seat> TableSeats(int players) {
+  constexpr std::array<Seat, kSeats> kClockwise{0, 1, 2, 3};
+  if (players == 2) return {0, Partner(0)};
+  return {kClockwise.begin(), kClockwise.begin() + std::clamp(players, 0, kSeats)};
 }
 
 Board NewBoard(Variant variant, int players, bool teams) {
   Board board{.variant = variant, .teams = teams};
-  for (Seat seat = 0; seat < kSeats; ++seat) {
-    board.seats[seat].playing = players == 2 ? seat % 2 == 0 : seat < players;
-  }
+  for (const Seat seat : TableSeats(players)) board.seats[seat].playing = true;
   return board;
 }
 

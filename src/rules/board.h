@@ -15,8 +15,16 @@ enum class Variant {
   Master,  // A seat must capture before it may turn home; two pins on a cell move as a pair.
 };
 
-// "Classic", "Quick" or "Master"; any other name plays by the classic rules.
-Variant VariantNamed(std::string_view name);
+inline constexpr std::array kVariants{Variant::Classic, Variant::Quick, Variant::Master};
+
+// The name by which the menu, the tables and the rules popup know it.
+constexpr const char* NameOf(Variant variant) {
+  constexpr std::array kNames{"Classic", "Quick", "Master"};
+  return kNames[static_cast<std::size_t>(variant)];
+}
+
+// None for a name that is no variant's: no table plays by rules that nobody chose.
+std::optional<Variant> VariantNamed(std::string_view name);
 
 struct SeatState {
   bool playing = false;  // False for an empty seat and for one whose player has left.
@@ -46,7 +54,13 @@ struct Board {
   friend bool operator==(const Board&, const Board&) = default;
 };
 
-// Two players sit opposite each other on seats 0 and 2; three or four fill the seats from 0.
+// Where a table's players sit, in the order of their coming: two opposite each other on seats 0
+// and 2, three or four clockwise from seat 0.
+std::vector<Seat> TableSeats(int players);
+
+// Partners face each other: the first team on seats 0 and 2, the other on seats 1 and 3.
+constexpr Seat TeamSeat(int team, int member) { return member == 0 ? team : Partner(team); }
+
 Board NewBoard(Variant variant, int players, bool teams);
 
 // Takes a seat and its pins out of the game.

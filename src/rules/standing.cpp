@@ -27,6 +27,12 @@ bool IsRacing(const Board& board, Seat seat) {
   return board.seats[seat].playing && !HasFinished(board, seat);
 }
 
+int CountFinished(const Board& board) {
+  int finished = 0;
+  for (Seat seat = 0; seat < kSeats; ++seat) finished += HasFinished(board, seat);
+  return finished;
+}
+
 std::vector<Seat> Winners(const Board& board) {
   const std::vector<Side> sides = SidesAtTable(board);
   const auto finished = [&](Seat seat) { return HasFinished(board, seat); };
@@ -43,12 +49,11 @@ bool IsOver(const Board& board) {
   return racing < 2 || (board.teams && !Winners(board).empty());
 }
 
-std::optional<Seat> NextSeat(const Board& board, Seat after, FinishedSeats finished) {
+std::optional<Seat> NextSeat(const Board& board, Seat after) {
   if (IsOver(board)) return std::nullopt;
   for (int step = 1; step <= kSeats; ++step) {
     const Seat seat = (after + step) % kSeats;
-    const bool rolls = finished == FinishedSeats::StillRoll && board.seats[seat].playing;
-    if (rolls || IsRacing(board, seat)) return seat;
+    if (IsRacing(board, seat)) return seat;
   }
   return std::nullopt;
 }

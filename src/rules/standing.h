@@ -14,6 +14,9 @@ bool HasFinished(const Board& board, Seat seat);
 // At the table and not finished yet.
 bool IsRacing(const Board& board, Seat seat);
 
+// The seats that have finished.
+int CountFinished(const Board& board);
+
 // The seats still at the table of the side (a seat, or a team) that has finished or is the last
 // one left; empty while that is open. A match for a pot ends as soon as there are any.
 std::vector<Seat> Winners(const Board& board);
@@ -21,10 +24,7 @@ std::vector<Seat> Winners(const Board& board);
 // Nothing is left to play for: a team has won or, without teams, at most one seat is racing.
 bool IsOver(const Board& board);
 
-enum class FinishedSeats { Skipped, StillRoll };
-
 // The next seat clockwise that gets a turn; none once the game is over.
-std::optional<Seat> NextSeat(const Board& board, Seat after,
-                             FinishedSeats finished = FinishedSeats::Skipped);
+std::optional<Seat> NextSeat(const Board& board, Seat after);
 
 }  // namespace tavlora::rules

@@ -8,6 +8,7 @@
 #include "core/records/room_properties.h"
 #include "platform/json/decimal.h"
 #include "platform/json/json.h"
+#include "rules/board.h"
 #include "server/guarded_referee.h"
 #include "server/referee/referee.h"
 
@@ -29,7 +30,7 @@ bool BelongsIn(const std::string& lobby, const net::RoomOptions& options) {
   const ModelJson::RoomProperties terms = TermsOf(options.properties);
   const std::string& kind = terms.LobbyName;
   const std::string& mode = terms.GameMode;
-  if ((kind + mode).find_first_of("0123456789") != kind.npos) return false;
+  if (!rules::VariantNamed(mode) || kind.find_first_of("0123456789") != kind.npos) return false;
   return lobby == kind || lobby == kind + "_" + mode + terms.BetAmount.str();
 }
 

@@ -6,6 +6,7 @@
 #include "drive/answers.h"
 #include "drive/driver.h"
 #include "match/game_controller.h"
+#include "match/local/local_match.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/screen.h"
 #include "platform/json/json.h"
@@ -31,10 +32,11 @@ class LocalTable : public ::testing::Test {
   }
 
   void Put(rules::Seat seat, Pins pins, bool captured = false) {
-    rules::Board state = board().State();
+    LocalMatch& match = *GameController::instance->object().GetComponent<LocalMatch>();
+    rules::Board state = match.board();
     state.seats[seat].pins = pins;
     state.seats[seat].captured = captured;
-    board().SetState(state);
+    match.SetUp(state);
   }
 
   std::string Do(const std::string& command) {

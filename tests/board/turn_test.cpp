@@ -44,6 +44,14 @@ TEST_F(Turn, TheThirdSixMovesNothingAndShowsNoParticles) {
   EXPECT_EQ(PinsOf(0)[0], 22);
 }
 
+TEST_F(Turn, ASeatOfATeamThatHasFinishedGetsNoDie) {
+  Open("Classic", 4, /*teams=*/true);
+  Put(1, {57, 57, 57, 57});
+  Roll(1);
+  EXPECT_EQ(NextToRoll(), 2);
+  EXPECT_FALSE(Sees("gamePlayers_1/DiceObject"));
+}
+
 TEST_F(Turn, TheFourthRollFromAFullYardIsASix) {
   Open("Classic", 2);
   for (int roll = 0; roll < 7; ++roll) {

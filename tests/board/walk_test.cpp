@@ -86,7 +86,7 @@ TEST_F(Walk, SettingTheBoardEndsAMoveUnreported) {
   EXPECT_EQ(PinsOf(0), (Pins{-1, -1, -1, 30}));
   EXPECT_TRUE(IsOnYardSpot({0, 0}));
   EXPECT_EQ(board().SeatOnTurn(), 0);
-  EXPECT_FALSE(board().PlayMove(3));
+  EXPECT_FALSE(board().IsMarked({0, 3}));
 }
 
 TEST_F(Walk, EachPinOfAStackCanBeTapped) {

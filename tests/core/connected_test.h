@@ -27,6 +27,7 @@ class ConnectedTest : public EngineTest {
     network.connection().CatchUp();
     while (net::Unanswered::Any()) {
       server.Poll();
+      for (TestServer* other : neighbours) other->Poll();
       engine.ServeEvents();
     }
   }
@@ -51,6 +52,8 @@ class ConnectedTest : public EngineTest {
   }
 
   TestServer server{{.referee = false}};
+  // Other hosts, which answer whatever reaches them while the test waits.
+  std::vector<TestServer*> neighbours;
   net::Network network{server.Url(), BuildSettings::kGameVersion, folder.path()};
   const Object holder = Scenes::Lasting().Instantiate("Holder");
   PhotonManager& manager = holder.Add<PhotonManager>();

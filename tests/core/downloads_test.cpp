@@ -45,11 +45,46 @@ TEST_F(DownloadsTest, APictureIsFetchedOnceUnderANameThatItsAddressCannotChoose)
 
 TEST_F(DownloadsTest, NoLoaderReadsAFileOfThisMachine) {
   const std::string file = Engine::Assets() / "pictures/avatars/fox.svg";
-  for (const auto load : {LoadPicture, ApplicationManager::GetImageFromURL}) {
-    EXPECT_EQ(Shown(load, "file://" + file), "coin");
+  using Loader = Routine (*)(std::string, ui::Image);
+  for (const auto& [load, unfetched] : {std::pair<Loader, std::string>{LoadPicture, "coin"},
+                                        {ApplicationManager::GetImageFromURL, "no_avatar"}}) {
+    EXPECT_EQ(Shown(load, "file://" + file), unfetched);
     EXPECT_EQ(Shown(load, file), "coin");
     EXPECT_NE(Shown(load, "/pictures/avatars/fox.svg"), "coin");
   }
+}
+
+TEST_F(DownloadsTest, OnlyOurServerAndTheSocialPictureHostAreAsked) {
+  BuildSettings::SocialPictureHost = "pictures.social.example";
+  const std::string own = server.Url();
+  for (const auto& [address, allowed] :
+       {std::pair<std::string, bool>{"/pictures/avatars/fox.svg", true},
+        {own + "/pictures/avatars/fox.svg", true},
+        {"https://pictures.social.example/42/picture?type=large", true},
+        {"http://pictures.social.example/42/picture", false},
+        {"https://pictures.social.example.elsewhere.example/42/picture", false},
+        {"https://pictures.social.example@elsewhere.example/42/picture", false},
+        {own + "0/pictures/avatars/fox.svg", false},
+        {own + "@elsewhere.example/pictures/avatars/fox.svg", false},
+        {"http://elsewhere.example/pictures/avatars/fox.svg", false},
+        {"file:///pictures/avatars/fox.svg", false}}) {
+    EXPECT_EQ(MayFetch(address), allowed) << address;
+  }
+}
+
+TEST_F(DownloadsTest, APictureOnAnotherHostShowsTheDefaultAndIsNotFetched) {
+  TestServer elsewhere{{.referee = false}};
+  neighbours.push_back(&elsewhere);
+  const std::string foreign = elsewhere.Url() + "/pictures/avatars/fox.svg";
+  EXPECT_EQ(Shown(ApplicationManager::GetImageFromURL, foreign), "no_avatar");
+  EXPECT_EQ(Shown(LoadPicture, foreign), "coin");
+  EXPECT_FALSE(std::filesystem::exists(ApplicationManager::CachePath /
+                                       ApplicationManager::GetFileName(foreign)));
+
+  // The same file from our own server, by its full address.
+  const std::string own = server.Url() + "/pictures/avatars/fox.svg";
+  EXPECT_NE(Shown(ApplicationManager::GetImageFromURL, own), "no_avatar");
+  EXPECT_NE(Shown(LoadPicture, own), "coin");
 }
 
 TEST_F(DownloadsTest, TheProbeIsSlowAfterFiveSilentSecondsAndGoodWhenItFails) {

@@ -9,11 +9,11 @@ namespace tavlora::drive {
 namespace {
 
 SeatAnswer ReadSeat(const GameBoard& board, const PlayerController& player) {
-  const rules::Board state = board.State();
+  const rules::Board& state = board.State();
   const rules::SeatState& seat = state.seats[player.seat()];
-  SeatAnswer answer{seat.playing, player.UserId, Utility::ColorName(player.ColorIndex()),
-                    seat.pins};
+  SeatAnswer answer{seat.playing, player.UserId, Utility::ColorName(player.ColorIndex())};
   for (rules::PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
+    answer.pins[pin] = board.DrawnAt({player.seat(), pin});
     answer.marked[pin] = board.IsMarked({player.seat(), pin});
   }
   answer.captured = seat.captured;

@@ -115,8 +115,11 @@ std::vector<std::string> Loops(const Graph& graph) {
 
 TEST(Floors, NoFolderIncludesFromAboveIt) { EXPECT_THAT(UpwardIncludes(), IsEmpty()); }
 
-TEST(Floors, FoldersOfTheFrontendIncludeOneAnotherOneWay) {
-  EXPECT_THAT(Loops(FoldersOf("frontend")), IsEmpty());
+TEST(Floors, FoldersOfMatchAndFrontendIncludeOneAnotherOneWay) {
+  for (const std::string floor : {"match", "frontend"}) {
+    SCOPED_TRACE(floor);
+    EXPECT_THAT(Loops(FoldersOf(floor)), IsEmpty());
+  }
 }
 
 TEST(Floors, ALoopThroughAThirdFolderIsFound) {

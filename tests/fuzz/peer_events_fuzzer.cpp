@@ -13,6 +13,7 @@
 #include "platform/engine/screen.h"
 #include "platform/json/utf8.h"
 #include "platform/net/room_client.h"
+#include "rules/board.h"
 #include "support/room_requests.h"
 #include "support/wire_phone.h"
 
@@ -44,10 +45,9 @@ class PeerPhone {
 
  private:
   void OpenTable(std::size_t choice) {
-    constexpr std::array kVariants{"Classic", "Quick", "Master"};
     Constants::GamePlay = Constants::GamePlay_MultiPlayer;
     Constants::GameType = Constants::GAMETYPE_PRIVATE_TABLE;
-    Constants::GameMode = kVariants[choice % kVariants.size()];
+    Constants::GameMode = rules::NameOf(rules::kVariants[choice % rules::kVariants.size()]);
     room_ = std::to_string(inputs_);
     const net::Join table =
         testing::TableRequest({Constants::GameType, Constants::GameMode, "100", 3, room_});

@@ -12,6 +12,7 @@
 #include "match/game_controller.h"
 #include "platform/engine/scenes.h"
 #include "platform/json/decimal.h"
+#include "rules/board.h"
 
 namespace tavlora::fuzz {
 namespace {
@@ -36,10 +37,9 @@ class TablePhone {
  private:
   // Loading the scene for every input would leave no time for the events.
   void OpenTable(std::size_t choice) {
-    constexpr std::array kVariants{"Classic", "Quick", "Master"};
     constexpr int kInputsPerScene = 50;
     Constants::GamePlay = Constants::GamePlay_MultiPlayer;
-    Constants::GameMode = kVariants[choice % kVariants.size()];
+    Constants::GameMode = rules::NameOf(rules::kVariants[choice % rules::kVariants.size()]);
     Constants::IsTeamUpEnabled = choice % 2 == 0;
     if (inputs_++ % kInputsPerScene == 0 || !AtTable()) {
       Scenes::Load(Constants::Scene_GamePlayScene);

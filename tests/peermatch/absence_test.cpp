@@ -1,5 +1,6 @@
 #include <random>
 
+#include "core/records/profile.h"
 #include "peermatch/peer_table.h"
 #include "platform/net/frames/event.h"
 #include "support/wire_phone.h"
@@ -10,6 +11,12 @@ namespace {
 using ::testing::ElementsAre;
 
 using PeerAbsence = PeerTable;
+
+// As the gold tests of the menu read it.
+std::int64_t StoredGold(Phone& phone) {
+  return json::Read<ModelSocialProfile::UserProfile>(phone.Stored("user_profile").str())
+      ->currentGold;
+}
 
 TEST_F(PeerAbsence, TheHostDropsInMidTurnTheGameGoesOnAndItReturnsToTheRightBoard) {
   Start(3);
@@ -73,6 +80,14 @@ TEST_F(PeerAbsence, ALeaverForfeitsTheBetAndTheLastOneLeftIsPaid) {
   GiveUp(*phones[1]);
   AwaitSight(world, *phones[2], "WinPopup");
   EXPECT_THAT(Gains(), ElementsAre(-100, -100, 200));
+}
+
+TEST_F(PeerAbsence, TheStoredGoldFollowsTheStakeAndThePotAtOnce) {
+  Start(2);
+  EXPECT_EQ(StoredGold(*phones[1]), 2400);
+  GiveUp(*phones[0]);
+  AwaitSight(world, *phones[1], "WinPopup");
+  EXPECT_EQ(StoredGold(*phones[1]), 2600);
 }
 
 TEST_F(PeerAbsence, AHostThatNeverComesBackLosesWithItsSeat) {

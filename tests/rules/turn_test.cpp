@@ -143,7 +143,7 @@ void PlayToTheEnd(Board board, unsigned seed) {
 }
 
 TEST(RandomPlay, EveryKindOfGameEndsWithAWinnerAndStaysSound) {
-  for (const Variant variant : {Variant::Classic, Variant::Quick, Variant::Master}) {
+  for (const Variant variant : kVariants) {
     for (const auto& [players, teams] : {std::pair{2, false}, {3, false}, {4, false}, {4, true}}) {
       SCOPED_TRACE(testing::Message() << int(variant) << ", " << players << ", " << teams);
       for (unsigned seed = 0; seed < 200; ++seed) {

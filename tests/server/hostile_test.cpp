@@ -64,6 +64,19 @@ TEST_F(Hostile, TheOpenerOfATableCannotShortenTheOthersTimeToComeBack) {
   EXPECT_THAT(cheat.Take(), ElementsAre(StartsWith("join_failed")));
 }
 
+// A lobby's name is made of the variant's, so a name of no variant could also forge another lobby.
+TEST(HostileOpener, OpensNoTableForAVariantThatIsNone) {
+  for (const bool referee : {true, false}) {
+    TestServer server({.referee = referee});
+    WirePhone cheat{server};
+    cheat.LogInAsGuest(1);
+    for (const char* variant : {"Ludo", "classic", "Classic1", ""}) {
+      cheat.Send(TableRequest({Constants::GAMETYPE_1_ON_1, variant, "100", 2, "t"}));
+      EXPECT_THAT(cheat.Take(), ElementsAre(StartsWith("join_failed"))) << variant << referee;
+    }
+  }
+}
+
 TEST_F(Hostile, ALeagueTableHasASeatForEveryListedPlayerAndNoBet) {
   const std::string code = LeagueCode();
   for (const net::Join& trap :

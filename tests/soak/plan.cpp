@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "rules/board.h"
+
 namespace tavlora::soak {
 namespace {
 
@@ -12,7 +14,6 @@ struct Table {
   int players;
 };
 
-constexpr std::array kVariants{"Classic", "Quick", "Master"};
 // Seven, so that any 21 seeds in a row pair each table with each variant.
 constexpr std::array<Table, 7> kTables{{{TableKind::OneOnOne, 2},
                                         {TableKind::FourPlayers, 4},
@@ -28,7 +29,7 @@ Plan::Plan(Kind kind, unsigned seed, bool faults)
     : kind(kind),
       seed(seed),
       faults(faults),
-      variant(kVariants[seed % kVariants.size()]),
+      variant(rules::NameOf(rules::kVariants[seed % rules::kVariants.size()])),
       table(kTables[seed % kTables.size()].kind),
       players(kTables[seed % kTables.size()].players) {}
 

@@ -23,7 +23,8 @@ std::vector<rules::PinNumber> MarkedPins(const drive::SeatAnswer& seat) {
 LocalGame::LocalGame(Commands phone, const LocalSetup& setup, unsigned seed)
     : phone_(std::move(phone)),
       random_(seed),
-      board_(rules::NewBoard(rules::VariantNamed(setup.mode), setup.players, setup.teams)) {
+      board_(rules::NewBoard(rules::VariantNamed(setup.mode).value(), setup.players, setup.teams)),
+      turn_(rules::FirstTurn(board_)) {
   phone_("tap ButtonPlayOffline");
   phone_("tap Button" + setup.mode + "Mode");
   if (setup.players > 2) phone_("tap ButtonPlayerUntick_" + std::to_string(setup.players - 2));
@@ -37,14 +38,10 @@ void LocalGame::PlayToTheEnd() {
 
 void LocalGame::PlayRoll() {
   Expect(++rolls_ < kFarTooManyRolls, "the game ends");
-  const rules::Seat seat = turn_.value();
-  const int die = Roll();
-  const bool counts = rules::CountRoll(board_.seats[seat], die);
-  const auto movable = counts ? rules::MovablePins(board_, seat, die) : std::vector<int>();
-  const rules::Outcome outcome = movable.empty() ? rules::Outcome() : Move(die, movable);
-  const auto finished =
-      board_.teams ? rules::FinishedSeats::StillRoll : rules::FinishedSeats::Skipped;
-  if (!outcome.extra_turn) turn_ = rules::NextSeat(board_, seat, finished);
+  Roll();
+  const auto movable = rules::MovablePins(board_, *turn_);
+  const rules::Outcome outcome = movable.empty() ? rules::Outcome() : Move(movable);
+  turn_ = rules::NextTurn(board_, *turn_);
 
   Compare(WaitUntil([&](const auto& shown) { return shown.atRest && shown.canRoll != IsOver(); }));
   if (!movable.empty()) {
@@ -54,24 +51,24 @@ void LocalGame::PlayRoll() {
   }
 }
 
-int LocalGame::Roll() {
+void LocalGame::Roll() {
   const int drawn = 1 + static_cast<int>(random_() % rules::kSix);
-  const int die = rules::ApplyForcedSix(board_.seats[*turn_], drawn);
+  rules::Roll(board_, *turn_, rules::DrawnNumber(board_, *turn_, drawn));
   phone_("dice " + std::to_string(drawn));
   phone_("tap Dice");
-  Expect(WaitUntil([](const auto&) { return true; }).die == die, "the die shows its number");
-  return die;
+  Expect(WaitUntil([](const auto&) { return true; }).die == turn_->die, "the die shows its number");
 }
 
-rules::Outcome LocalGame::Move(int die, const std::vector<rules::PinNumber>& movable) {
+rules::Outcome LocalGame::Move(const std::vector<rules::PinNumber>& movable) {
+  const rules::Seat seat = turn_->seat;
   const rules::PinNumber pin = movable[random_() % movable.size()];
   if (movable.size() > 1) {
     const drive::BoardAnswer shown = *json::Read<drive::BoardAnswer>(phone_("board"));
-    Expect(MarkedPins(shown.seats[*turn_]) == movable, "the movable pins are marked");
-    phone_("tap GameObject_PinContainer_" + std::to_string(*turn_) + "/Pin_" +
+    Expect(MarkedPins(shown.seats[seat]) == movable, "the movable pins are marked");
+    phone_("tap GameObject_PinContainer_" + std::to_string(seat) + "/Pin_" +
            std::to_string(pin + 1));
   }
-  return rules::Apply(board_, rules::PlanMove(board_, {*turn_, pin}, die).value());
+  return rules::Choose(board_, *turn_, pin).value();
 }
 
 void LocalGame::PassWinPopup(const drive::ScreenAnswer& screen, bool finished) {
@@ -101,7 +98,7 @@ drive::BoardAnswer LocalGame::WaitUntil(
 }
 
 void LocalGame::Compare(const drive::BoardAnswer& shown) {
-  Expect(IsOver() || shown.turn == turn_, "the right seat is on turn");
+  Expect(IsOver() || shown.turn == turn_->seat, "the right seat is on turn");
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
     const rules::SeatState& own = board_.seats[seat];
     const drive::SeatAnswer& theirs = shown.seats[seat];

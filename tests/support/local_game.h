@@ -36,8 +36,8 @@ class LocalGame {
   int rolls() const { return rolls_; }
 
  private:
-  int Roll();
-  rules::Outcome Move(int die, const std::vector<rules::PinNumber>& movable);
+  void Roll();
+  rules::Outcome Move(const std::vector<rules::PinNumber>& movable);
   void PassWinPopup(const drive::ScreenAnswer& screen, bool finished);
   drive::BoardAnswer WaitUntil(const std::function<bool(const drive::BoardAnswer&)>& condition);
   void Compare(const drive::BoardAnswer& shown);
@@ -46,7 +46,7 @@ class LocalGame {
   Commands phone_;
   std::mt19937 random_;
   rules::Board board_;
-  std::optional<rules::Seat> turn_ = 0;
+  std::optional<rules::Turn> turn_;
   int rolls_ = 0;
 };
 

@@ -14,7 +14,7 @@ constexpr double kLongestWaitForATurn = 100;
 constexpr int kMostTurns = 5000;
 
 rules::Board RulesBoard(const drive::BoardAnswer& shown, const std::string& variant) {
-  rules::Board board{.variant = rules::VariantNamed(variant)};
+  rules::Board board{.variant = rules::VariantNamed(variant).value()};
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
     const drive::SeatAnswer& state = shown.seats[seat];
     board.seats[seat] = {.playing = state.playing, .pins = state.pins, .captured = state.captured};
@@ -60,8 +60,10 @@ void AwaitAgreement(World& world, const Phones& phones) {
 
 }  // namespace
 
+// A popup that offers to play on tells a seat that it is home, not how the match ended.
 bool ShowsResult(Phone& phone) {
-  return phone.Sees("WinPopup") || phone.Sees("LosePopup") || phone.Sees("WinPopup_TeamUp_Offline");
+  return (phone.Sees("WinPopup") && !phone.Sees("ButtonPlayOn")) || phone.Sees("LosePopup") ||
+         phone.Sees("WinPopup_TeamUp_Offline");
 }
 
 bool IsPlaying(Phone& phone) {
@@ -103,11 +105,13 @@ void PlayTurn(World& world, const Phones& phones, const std::string& variant) {
   Await(world, "the next turn", turn_is_over, kLongestWaitForATurn);
 }
 
-void PlayToResult(World& world, const Phones& phones, const std::string& variant) {
+void PlayToResult(World& world, const Phones& phones, const std::string& variant,
+                  const std::function<void()>& after_each_turn) {
   for (int turn = 0; !AllShowResult(phones); ++turn) {
     if (turn == kMostTurns) throw PhoneFailure("the match does not end");
     PlayTurn(world, phones, variant);
     AwaitAgreement(world, phones);
+    if (after_each_turn) after_each_turn();
   }
 }
 

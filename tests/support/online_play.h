@@ -2,6 +2,7 @@
 
 // Playing at an online table by taps alone, whoever runs the match.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,9 +25,10 @@ std::optional<std::string> DueTarget(const drive::BoardAnswer& board, const std:
 Phone& AwaitRoller(World& world, const Phones& phones);
 // One roll and its move, up to the moment when somebody may roll again or the result is shown.
 void PlayTurn(World& world, const Phones& phones, const std::string& variant = "Classic");
-// Plays until each of the phones shows a result. Boards that disagree between two turns, and a
-// table that stalls, throw a PhoneFailure.
-void PlayToResult(World& world, const Phones& phones, const std::string& variant = "Classic");
+// Plays until each of the phones shows a result, looking at them after each turn. Boards that
+// disagree between two turns, and a table that stalls, throw a PhoneFailure.
+void PlayToResult(World& world, const Phones& phones, const std::string& variant = "Classic",
+                  const std::function<void()>& after_each_turn = {});
 
 // Each player's colour and pins and whose turn it is, in the same words on every phone.
 std::string DescribeBoard(const drive::BoardAnswer& board);

@@ -18,6 +18,8 @@ class WireTap : public server::TrafficHandler {
 
   // The content of the latest event of each code that a phone has raised.
   std::map<int, std::string> last;
+  // How often each address was asked for.
+  std::map<std::string, int> fetched;
   bool fails_http = false;
 
  private:
@@ -28,6 +30,7 @@ class WireTap : public server::TrafficHandler {
     service_.Received(phone, frame);
   }
   void Serve(server::WebRequest request, std::function<void(server::WebReply)> answer) override {
+    ++fetched[request.target];
     if (fails_http) return answer({.status = 500});
     service_.Serve(std::move(request), std::move(answer));
   }

@@ -6,7 +6,7 @@ Column {
     Rule {
         picture: "leave_yard"
         heading: "Start with a six"
-        text: "A six brings a pin out of your yard. Then race it clockwise round the board."
+        text: "A six brings a pin out of your yard. Then race it clockwise round the board. With all four in the yard, a six comes by your fourth roll."
     }
     Rule {
         picture: "capture"

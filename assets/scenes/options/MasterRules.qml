@@ -26,6 +26,6 @@ Column {
     Rule {
         picture: "all_home"
         heading: "Four home to win"
-        text: "Sixes, stars and extra rolls work as in Classic."
+        text: "Sixes, stars and extra rolls work as in Classic. With all four in the yard, a six comes by your fourth roll."
     }
 }

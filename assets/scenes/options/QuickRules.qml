@@ -6,7 +6,7 @@ Column {
     Rule {
         picture: "leave_yard"
         heading: "Start with a six"
-        text: "Pins come out, move and earn extra rolls just as in Classic."
+        text: "Pins come out, move and earn extra rolls just as in Classic. With all four in the yard, a six comes by your fourth roll."
     }
     Rule {
         picture: "locked_home"

@@ -8,15 +8,17 @@ Item {
     property alias text: body.text
 
     width: 440
-    height: 112
+    height: Math.max(112, words.height + 12)
 
     Picture { anchors.verticalCenter: parent.verticalCenter; width: 155; height: 96; picture: "rules/" + parent.picture }
     Column {
+        id: words
+
         x: 169
         width: parent.width - x
         anchors.verticalCenter: parent.verticalCenter
 
         Label { id: heading; width: parent.width; size: 22; color: Theme.ink }
-        Paragraph { id: body; size: 18; color: Theme.inkSoft; horizontalAlignment: Text.AlignLeft }
+        Paragraph { id: body; objectName: "RuleText"; size: 18; color: Theme.inkSoft; horizontalAlignment: Text.AlignLeft }
     }
 }

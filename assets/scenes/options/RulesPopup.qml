@@ -14,7 +14,8 @@ Popup {
     }
     Item {
         width: parent.width
-        height: 600
+        // As tall as the tallest page, so that the card does not change with the tab.
+        height: Math.max(classic.implicitHeight, quick.implicitHeight, master.implicitHeight, teams.implicitHeight)
 
         ClassicRules { id: classic; objectName: "PanelClassic"; visible: false }
         QuickRules { id: quick; objectName: "PanelQuick"; visible: false }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/board.h"
+
 namespace tavlora::constants {
 
 // The scenes, and the words for what is played and by whom.
@@ -9,9 +11,9 @@ struct Names {
   static constexpr char Scene_MenuScene[] = "Menu";
   static constexpr char Scene_GamePlayScene[] = "GamePlay";
 
-  static constexpr char GameMode_Classic[] = "Classic";
-  static constexpr char GameMode_Quick[] = "Quick";
-  static constexpr char GameMode_Master[] = "Master";
+  static constexpr const char* GameMode_Classic = rules::NameOf(rules::Variant::Classic);
+  static constexpr const char* GameMode_Quick = rules::NameOf(rules::Variant::Quick);
+  static constexpr const char* GameMode_Master = rules::NameOf(rules::Variant::Master);
 
   static constexpr char GAMETYPE_1_ON_1[] = "one_on_one";
   static constexpr char GAMETYPE_4_PLAYER[] = "four_player";

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/forms/characters.h"
 #include "platform/json/decimal.h"
 #include "platform/json/utf8.h"
 
@@ -15,19 +16,12 @@ namespace detail {
 
 inline bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-inline wchar_t CodePoint(std::string_view character) {
-  if (character.size() == 1) return character[0];
-  wchar_t point = character[0] & (0x7f >> character.size());
-  for (const char byte : character.substr(1)) point = point << 6 | (byte & 0x3f);
-  return point;
-}
-
 // Letters and digits of any script, underscores and hyphens; at least one.
 inline bool IsWord(std::string_view text) {
   static const std::locale unicode("C.UTF-8");
   if (text.empty()) return false;
   while (const std::size_t size = text.empty() ? 0 : Utf8CharacterSize(text)) {
-    const wchar_t point = CodePoint(text.substr(0, size));
+    const auto point = static_cast<wchar_t>(CodePoint(text.substr(0, size)));
     if (point != L'_' && point != L'-' && !std::isalnum(point, unicode)) return false;
     text.remove_prefix(size);
   }

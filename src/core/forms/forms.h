@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/forms/email.h"
+#include "core/forms/name.h"
 #include "platform/json/decimal.h"
 #include "platform/json/utf8.h"
 
@@ -18,15 +19,8 @@ namespace tavlora::forms {
 
 using Complaint = std::optional<std::string>;
 
-inline constexpr std::size_t kLongestName = 15;
 inline constexpr std::array<std::string_view, 3> kPaymentMethods = {"Bank transfer",
                                                                     "Mobile wallet", "Gift card"};
-
-inline Complaint CheckName(std::string_view name) {
-  if (name.empty()) return "Enter name";
-  if (Utf16Length(name) > kLongestName) return "Invalid name, maximum 15 characters are allowed";
-  return std::nullopt;
-}
 
 inline Complaint CheckPasswordChange(std::string_view current, std::string_view chosen,
                                      std::string_view repeated) {

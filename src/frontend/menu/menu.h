@@ -24,6 +24,7 @@ class Menu : public Component,
 
   bool OnPrivateTableBtnClicked() override { return Launcher::OnPrivateTableBtnClicked(); }
   void CloseLaunchPopups() override { Launcher::CloseLaunchPopups(); }
+  void RefreshProfile() override { poll_.RequestPlayerProfileData(); }
   // The back key gives up a launch by starting the menu afresh. False when there is none.
   bool StepBack() const;
 

@@ -10,8 +10,10 @@ class ProfilePoll : public Scope {
  public:
   ProfilePoll();
 
- private:
+  // At once, besides the regular polls.
   void RequestPlayerProfileData();
+
+ private:
   static void OnUpdateUserProfileResponse(const ModelSocialProfile::UpdatePlayerProfile& reply);
 };
 

@@ -5,6 +5,7 @@
 #include "core/utility.h"
 #include "platform/json/decimal.h"
 #include "platform/json/json.h"
+#include "rules/board.h"
 
 namespace tavlora {
 
@@ -12,7 +13,7 @@ std::optional<TableTerms> TermsIn(const net::Properties& room_properties) {
   const auto table =
       json::Read<ModelJson::RoomProperties>(room_properties.Get(Constants::ROOM_PROPERTIES));
   const auto bet = table ? ParseDecimal(table->BetAmount) : std::nullopt;
-  if (!bet || *bet < 0) return std::nullopt;
+  if (!bet || *bet < 0 || !rules::VariantNamed(table->GameMode.str())) return std::nullopt;
   return TableTerms{table->LobbyName, table->GameMode, *bet};
 }
 

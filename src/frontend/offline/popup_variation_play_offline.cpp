@@ -56,10 +56,11 @@ void PopupVariationPlayOffline::WriteSeatSettings() const {
 
 void PopupVariationPlayOffline::Play() const {
   Utility::NameList names = rows_._GetPlayerNameList();
-  for (const auto& [seat, name] : names) {
+  for (auto& [seat, name] : names) {
     if (const auto complaint = forms::CheckName(name)) {
       return MenuDesk::Instance->ShowMessagePopup(*complaint);
     }
+    name = forms::TrimName(name);
   }
   // The other launchers write these too, perhaps since the choice was made here.
   WriteSeatSettings();

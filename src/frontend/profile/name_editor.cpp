@@ -1,6 +1,7 @@
 #include "frontend/profile/name_editor.h"
 
 #include "core/constants.h"
+#include "core/forms/name.h"
 #include "core/preferences.h"
 #include "frontend/profile/prefabs.h"
 #include "frontend/shared/web_picture.h"
@@ -54,7 +55,7 @@ void NameEditor::Update() const {
 
 json::StringMap NameEditor::Request() const {
   return {{"imageUrl", SelectedProfilePicUrl},
-          {"UserName", Name()},
+          {"UserName", std::string(forms::TrimName(Name()))},
           {"UserId", Preferences::GetUserId()}};
 }
 

@@ -1,4 +1,5 @@
 #include "core/constants.h"
+#include "core/preferences.h"
 #include "core/rpc_controller.h"
 #include "frontend/profile/popup_profile.h"
 #include "frontend/shared/menu_desk.h"
@@ -25,14 +26,18 @@ void PopupProfile::BindWallet() {
 
 void PopupProfile::Goldpurchasedetail(
     const ModelJson::WithdrawalResponseModelData& withdrawalResponseModel) {
-  SettingsStore::SetString(Constants::CURRENT_GOLD, withdrawalResponseModel.gold);
+  Preferences::SetCurrentGold(withdrawalResponseModel.gold);
   card_.ShowGold(withdrawalResponseModel.gold);
   withdrawal_.Close();
   MenuDesk::Instance->ShowMessagePopup(withdrawalResponseModel.msg);
 }
 
 void PopupProfile::GetRefferCode(const ModelJson::ReferalStatus& referalStatus) {
-  if (referalStatus.Status) SettingsStore::SetString(Constants::IS_REFERED, "true");
+  if (referalStatus.Status) {
+    SettingsStore::SetString(Constants::IS_REFERED, "true");
+    // The reply does not say how much gold the code has brought.
+    MenuDesk::Instance->RefreshProfile();
+  }
   invitation_.ResetClaim();
   MenuDesk::Instance->ShowMessagePopup(referalStatus.Msg);
 }

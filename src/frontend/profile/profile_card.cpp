@@ -18,8 +18,7 @@ void ProfileCard::LoadData() {
   OnlineLine.SetActive(!Constants::Offline);
   ShowTotals(TotalsOf(profile));
 
-  PlayerImage.DownloadImgFromURL(profile.photo);
-  ProfilePlayerImage.DownloadImgFromURL(profile.photo);
+  PlayerImage.Show(profile.photo);
   ProfileCountryImage.DownloadImgFromURL(profile.countryFlag);
   ProfileEditCountryImage.DownloadImgFromURL(profile.countryFlag);
 }

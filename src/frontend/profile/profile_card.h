@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/profile/cached_own_picture.h"
 #include "frontend/shared/totals.h"
 #include "frontend/shared/web_picture.h"
 #include "platform/ui/widgets.h"
@@ -46,8 +47,9 @@ class ProfileCard {
   const ui::Text Player4Win = ImageProfilePopup.Find("Player4Win");
   const ui::Text PrivateTableWin = ImageProfilePopup.Find("PrivateTableWin");
 
-  WebPicture& PlayerImage = WebPicture::On(canvas_.Find("ProfileHeader/PlayerImage"));
-  WebPicture& ProfilePlayerImage = WebPicture::On(ImageProfilePopup.Find("ProfilePlayerImage"));
+  CachedOwnPicture& PlayerImage =
+      canvas_.Find("ProfileHeader/PlayerImage")
+          .Add<CachedOwnPicture>(ImageProfilePopup.Find("ProfilePlayerImage"));
   WebPicture& ProfileCountryImage = WebPicture::On(ImageProfilePopup.Find("ProfileCountryImage"));
   WebPicture& ProfileEditCountryImage = WebPicture::On(canvas_.Find("ProfileEditCountryImage"));
 };

@@ -1,6 +1,7 @@
 #include "frontend/shared/menu_desk.h"
 
 #include "core/constants.h"
+#include "match/exit/exit_game_handeller.h"
 #include "match/options/popup_rules.h"
 #include "platform/engine/scenes.h"
 
@@ -33,6 +34,9 @@ void MenuDesk::LoadMenuScene() { Scenes::Load(Constants::Scene_MenuScene); }
 
 void MenuDesk::GameMode(const std::string& Mode) { Constants::GameMode = Mode; }
 
-void MenuDesk::RulesPopupOpen() { PopupRules::SelectPageOf(Constants::GameMode); }
+void MenuDesk::RulesPopupOpen() {
+  const std::optional<int> page = PopupRules::PageOf(Constants::GameMode);
+  if (page) ExitGameHandeller::GameModePanelToOpen = *page;
+}
 
 }  // namespace tavlora

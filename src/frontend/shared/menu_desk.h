@@ -27,6 +27,8 @@ class MenuDesk {
   // Prepares a private table. False when the player has too little gold for any.
   virtual bool OnPrivateTableBtnClicked() = 0;
   virtual void CloseLaunchPopups() = 0;
+  // For a change that the server has made but not spelt out, such as gold that a code has brought.
+  virtual void RefreshProfile() = 0;
 
   static void LoadMenuScene();
   static void GameMode(const std::string& Mode);

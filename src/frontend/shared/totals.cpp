@@ -25,7 +25,7 @@ Totals TotalsOf(const Preferences::UserProfile& profile) {
 }
 
 void StoreTotals(const Totals& totals) {
-  SettingsStore::SetString(Constants::CURRENT_GOLD, totals.TotalGold);
+  Preferences::SetCurrentGold(totals.TotalGold);
   SettingsStore::SetString(Constants::LEVEL, totals.Level);
   SettingsStore::SetString(Constants::TOTAL_EARNINGS, totals.TotalEarning);
   SettingsStore::SetString(Constants::LEAGUE, totals.League);

@@ -19,8 +19,14 @@ constexpr double kLoginAfterSeconds = 2.8;
 
 ApplicationDialogManager& Dialogs() { return *ApplicationDialogManager::Instance; }
 
+// Either date may be missing: the server then sets no limit on that side.
+std::string Period(const std::string& start, const std::string& stop) {
+  if (start.empty()) return stop.empty() ? "until further notice" : "until " + stop;
+  return "from " + start + "\n\n " + (stop.empty() ? "until further notice" : "to " + stop);
+}
+
 std::string WithPeriod(const MessageData& item) {
-  return item.msg.str() + "\n\n from " + item.startDate.str() + "\n\n to " + item.stopDate.str();
+  return item.msg.str() + "\n\n " + Period(item.startDate.str(), item.stopDate.str());
 }
 
 bool IsOurVersion(const ModelSocialProfile::AppVersion& current) {

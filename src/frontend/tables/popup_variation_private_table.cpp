@@ -11,6 +11,14 @@
 #include "platform/engine/random.h"
 
 namespace tavlora {
+namespace {
+
+// The challenged friend's card joins a table of two.
+constexpr int kChallengeSeats = 2;
+
+bool IsChallenge() { return FreinddataFields::FbFreindChallengeActive; }
+
+}  // namespace
 
 void PopupVariationPrivateTable::Awake() {
   Instance = this;
@@ -21,10 +29,13 @@ void PopupVariationPrivateTable::Awake() {
 }
 
 int PopupVariationPrivateTable::Seats() const {
+  if (IsChallenge()) return kChallengeSeats;
   return chosen_option_ > 0 ? chosen_option_ + 1 : Utility::NumberOfPlayersPlaying;
 }
 
 void PopupVariationPrivateTable::ShowSeats() const {
+  NoOfPlayers.SetInteractable(!IsChallenge());
+  NoOfPlayers.SetIndex(IsChallenge() ? kChallengeSeats - 1 : chosen_option_);
   CreateTable.SetLabel("Create for " + std::to_string(Seats()));
 }
 

@@ -23,7 +23,8 @@ class PopupVariationPrivateTable : public TablePopup, public PrivateTableLaunch 
   void Awake() override;
   void OnEnable() override { ShowSeats(); }
 
-  // The dropdown's choice or, while it has none, as many as last time.
+  // Two for a challenge; otherwise the dropdown's choice or, while it has none, as many as last
+  // time.
   int Seats() const;
   void ShowSeats() const;
   void OnPlayersChosen();

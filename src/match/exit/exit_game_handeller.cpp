@@ -7,8 +7,8 @@
 #include "core/constants.h"
 #include "core/photon_manager.h"
 #include "match/exit/pop_up_handeler.h"
-#include "match/game_controller.h"
 #include "match/options/popup_rules.h"
+#include "match/options/popup_settings.h"
 #include "platform/device/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr char ExitPopup[] = "exit/Panel_PopupExit";
 
 bool InOnlineGame() {
-  return Scenes::Current() == Constants::Scene_GamePlayScene && !GameController::IsLocalGame();
+  return Scenes::Current() == Constants::Scene_GamePlayScene && !Constants::IsLocalGame();
 }
 
 void LeaveGame() {
@@ -33,6 +33,11 @@ void LeaveGame() {
 }
 
 }  // namespace
+
+void ExitGameHandeller::Awake() {
+  instance = this;
+  PopupSettings::ExitChosen.Connect(*this, [] { ExitPopupEnabled = true; });
+}
 
 void ExitGameHandeller::Update() {
   const bool asked = std::exchange(ExitPopupEnabled, false);
@@ -87,7 +92,7 @@ void ExitGameHandeller::QuitGame() { Engine::Quit(); }
 
 void ExitGameHandeller::RulesPopupOpen(int gameModePanelToOpen) {
   GameModePanelToOpen = gameModePanelToOpen;
-  PopupRules::Open();
+  PopupRules::Open(gameModePanelToOpen);
 }
 
 }  // namespace tavlora

@@ -29,7 +29,7 @@ class ExitGameHandeller : public Component {
   static void RulesPopupOpen(int gameModePanelToOpen);
 
  private:
-  void Awake() override { instance = this; }
+  void Awake() override;
   void Update() override;
   void OnDisable() override { ExitNoButton(); }
 

@@ -3,7 +3,7 @@
 #include "core/constants.h"
 #include "match/local/local_seating.h"
 #include "platform/device/settings_store.h"
-#include "rules/standing.h"
+#include "platform/engine/random.h"
 
 namespace tavlora {
 namespace {
@@ -14,53 +14,55 @@ constexpr double kHandOverSeconds = 0.5;
 
 LocalMatch::LocalMatch(Object canvas, GameController& game)
     : Component(std::move(canvas)), game_(game) {
-  board_.RunBy(*this, *this);
+  view_.RunBy(*this, *this);
 }
 
 void LocalMatch::Start() {
-  SeatLocalPlayers(game_);
-  TurnIndicator(/*same_seat=*/true);
+  SetUp(SeatLocalPlayers(game_));
+  turn_ = rules::FirstTurn(board_);
+  game_.AssignPlayerTurn(turn_.seat);
 }
 
-void LocalMatch::RollRequested(rules::Seat) { board_.ShowRoll(board_.GetDiceNumber()); }
-
-void LocalMatch::RollShown(rules::Seat, int, bool ends_turn) {
-  if (ends_turn) Run(AssignNextTurn(/*extra_turn=*/false));
+void LocalMatch::SetUp(const rules::Board& board) {
+  board_ = board;
+  view_.SetState(board_);
 }
 
-void LocalMatch::PinChosen(const rules::Move& move) {
-  if (move.from != rules::kYard) {
-    const Utility::ColorIndex color = game_.gamePlayers[move.seat]->ColorIndex();
+void LocalMatch::RollRequested(rules::Seat seat) {
+  if (seat != turn_.seat || turn_.step != rules::Step::Roll) return;
+  rules::Roll(board_, turn_, rules::DrawnNumber(board_, turn_, Random::Die()));
+  view_.ShowRoll(turn_.die, rules::MovablePins(board_, turn_));
+}
+
+void LocalMatch::RollShown(rules::Seat, int, bool) {
+  if (turn_.step == rules::Step::Done) Run(HandOver());
+}
+
+void LocalMatch::PinChosen(rules::PinId pin) {
+  if (pin.seat != turn_.seat) return;
+  const std::optional<rules::Move> move = rules::PlanMove(board_, turn_, pin.pin);
+  if (!move) return;
+  if (move->from != rules::kYard) {
+    const Utility::ColorIndex color = game_.gamePlayers[move->seat]->ColorIndex();
     SettingsStore::SetString(Constants::KEY_COLOR, Utility::ColorName(color));
   }
-  board_.PlayMove(move.pins.front());
+  const rules::Outcome outcome = rules::Choose(board_, turn_, pin.pin).value();
+  view_.PlayMove(*move, outcome, board_);
 }
 
-void LocalMatch::MoveEnded(const rules::Move& move, const rules::Outcome& outcome) {
-  results_.CheckWinner(move.seat);
-  Run(AssignNextTurn(outcome.extra_turn));
+void LocalMatch::MoveEnded(const rules::Move& move, const rules::Outcome&) {
+  results_.CheckWinner(board_, move.seat);
+  Run(HandOver());
 }
 
-Routine LocalMatch::AssignNextTurn(bool extra_turn) {
+Routine LocalMatch::HandOver() {
   game_.StopBlinking();
   co_await Seconds(kHandOverSeconds);
-  TurnIndicator(extra_turn);
-}
-
-void LocalMatch::TurnIndicator(bool same_seat) {
-  if (same_seat || Turn()) game_.AssignPlayerTurn(PlayerTurnIndex);
-}
-
-// Moves on to the next seat; false when the game is over.
-bool LocalMatch::Turn() {
-  const rules::Board board = board_.State();
-  const auto finished =
-      board.teams ? rules::FinishedSeats::StillRoll : rules::FinishedSeats::Skipped;
-  const auto next = rules::NextSeat(board, PlayerTurnIndex, finished);
-  if (!next) return false;
-  PlayerTurnIndex = *next;
-  TurnDisplay::Vibrate();
-  return true;
+  const std::optional<rules::Turn> next = rules::NextTurn(board_, turn_);
+  if (!next) co_return;
+  if (!turn_.again) TurnDisplay::Vibrate();
+  turn_ = *next;
+  game_.AssignPlayerTurn(turn_.seat);
 }
 
 }  // namespace tavlora

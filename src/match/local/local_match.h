@@ -2,10 +2,11 @@
 
 #include "match/game_controller.h"
 #include "match/local/local_results.h"
+#include "rules/turn.h"
 
 namespace tavlora {
 
-// Runs a game on one phone: it draws the numbers and passes the turn round.
+// Runs a game on one phone: it draws the numbers, holds the board and the turn and shows them.
 class LocalMatch : public Component, public MatchRunner {
  public:
   LocalMatch(Object canvas, GameController& game);
@@ -13,19 +14,23 @@ class LocalMatch : public Component, public MatchRunner {
   bool AcceptsTapsFor(rules::Seat) const override { return true; }
   void RollRequested(rules::Seat seat) override;
   void RollShown(rules::Seat seat, int die, bool ends_turn) override;
-  void PinChosen(const rules::Move& move) override;
+  void PinChosen(rules::PinId pin) override;
   void MoveEnded(const rules::Move& move, const rules::Outcome& outcome) override;
+
+  const rules::Board& board() const { return board_; }
+  const rules::Turn& turn() const { return turn_; }
+  // Plays on from that board, as a test sets it up; the turn stays where it is.
+  void SetUp(const rules::Board& board);
 
  private:
   void Start() override;
-  Routine AssignNextTurn(bool extra_turn);
-  void TurnIndicator(bool same_seat);
-  bool Turn();
+  Routine HandOver();
 
   GameController& game_;
-  GameBoard& board_ = game_.Board();
+  GameBoard& view_ = game_.Board();
   LocalResults results_{game_};
-  rules::Seat PlayerTurnIndex = 0;
+  rules::Board board_;
+  rules::Turn turn_;
 };
 
 }  // namespace tavlora

@@ -8,9 +8,9 @@
 namespace tavlora {
 
 // A finished seat never moves again, so its popup shows once.
-void LocalResults::CheckWinner(rules::Seat seat) {
+void LocalResults::CheckWinner(const rules::Board& board, rules::Seat seat) {
   game_.Board().CheckWinner(seat);
-  if (game_.Board().Pins().IsContaineralreadyWins(seat)) SeatFinished(game_.Board().State(), seat);
+  if (rules::HasFinished(board, seat)) SeatFinished(board, seat);
 }
 
 // A seat of a team is not the winner until its partner is home too.

@@ -12,7 +12,7 @@ class LocalResults {
   explicit LocalResults(GameController& game) : game_(game) {}
 
   // After each move of that seat.
-  void CheckWinner(rules::Seat seat);
+  void CheckWinner(const rules::Board& board, rules::Seat seat);
 
  private:
   void SeatFinished(const rules::Board& board, rules::Seat seat);

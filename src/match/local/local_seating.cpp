@@ -33,27 +33,27 @@ ModelSocialProfile::PlayerdataOffline RecordOf(rules::Seat seat, int players) {
           ValueOfRow(Utility::GetPlayerSeletedColorList(), row, row), seat};
 }
 
-void PinEnableDisableByMode(GameController& game, int players) {
+rules::Board PinEnableDisableByMode(GameController& game, int players) {
   const rules::Board empty = GameController::EmptyBoard();
   const rules::Board board =
       rules::NewBoard(empty.variant, players, empty.teams && players == rules::kSeats);
-  game.Board().SetState(board);
   for (const auto& player : game.gamePlayers) {
     player->object().SetActive(board.seats[player->seat()].playing);
     if (board.teams) player->TxtCountryName.Set(TeamName(player->seat()));
   }
+  return board;
 }
 
 }  // namespace
 
-void SeatLocalPlayers(GameController& game) {
+rules::Board SeatLocalPlayers(GameController& game) {
   const int players = TakePlayerCount();
   std::vector<ModelSocialProfile::PlayerdataOffline> records;
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
     records.push_back(RecordOf(seat, players));
   }
   game.SetPlayerDataForOfflineMode(records);
-  PinEnableDisableByMode(game, players);
+  return PinEnableDisableByMode(game, players);
 }
 
 std::string TeamName(rules::Seat seat) { return seat % 2 == 0 ? "Team A" : "Team B"; }

@@ -4,6 +4,7 @@
 #include "core/photon_manager.h"
 #include "core/preferences.h"
 #include "match/exit/exit_game_handeller.h"
+#include "match/exit/room_return.h"
 #include "platform/device/log.h"
 #include "platform/net/room_client.h"
 
@@ -12,8 +13,14 @@ namespace tavlora {
 using namespace ModelSocialProfile;
 
 EventController::EventController(Object canvas, GameController& game)
-    : Component(std::move(canvas)), reporter_(game, *this), receiver_(game, reporter_) {
+    : Component(std::move(canvas)),
+      turns_(game),
+      seating_(game, turns_),
+      reporter_(game, *this, turns_),
+      chat_(game, game.Chat()),
+      receiver_(game, chat_, reporter_, seating_, turns_) {
   game.Waiting().StartAsked().Connect(*this, [this] { StartPrivateGame(); });
+  RoomReturn::StillInRoom.Connect(*this, [this] { ForeGround(Preferences::GetUserId()); });
 }
 
 void EventController::Start() {

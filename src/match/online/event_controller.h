@@ -19,6 +19,8 @@ class EventController : public Component {
 
   static inline Ref<EventController> Instance;
 
+  TableChat& Chat() { return chat_; }
+
   void SendGameinitEvent();
   void SendDiceNumberEvent(const std::string& UserID);
   void PinSelected(const ModelSocialProfile::PinSelectModel& selection);
@@ -44,7 +46,10 @@ class EventController : public Component {
   void RaiseText(net::EventCode code, std::string content);
   void ServerResponse(net::EventCode Responsecode, const net::EventContent& data, int senderID);
 
+  TurnReplay turns_;
+  SeatingReplay seating_;
   MoveReporter reporter_;
+  TableChat chat_;
   EventReceiver receiver_;
 };
 

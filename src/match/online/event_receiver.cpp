@@ -47,13 +47,13 @@ void EventReceiver::HandleWaiting() {
 bool EventReceiver::HandleAtOnce(const Event& event) {
   switch (event.code) {
     case Constants::SEND_MESSAGE_EVENT:
-      ShowChat(event.content, game_, &GameController::SetPlayersMessageList);
+      ShowChat(event.content, chat_, &TableChat::SetPlayersMessageList);
       return true;
     case Constants::SEND_TEXT_MESSAGE_EVENT:
-      ShowChat(event.content, game_, &GameController::SetPlayerMessageInBoard);
+      ShowChat(event.content, chat_, &TableChat::SetPlayerMessageInBoard);
       return true;
     case Constants::SEND_EMOJI_MESSAGE_EVENT:
-      ShowChat(event.content, game_, &GameController::SetPlayerEmojiMessageInBoard);
+      ShowChat(event.content, chat_, &TableChat::SetPlayerEmojiMessageInBoard);
       return true;
     case Constants::RECIEVE_NO_PLAYER_FOUND_MSG:
       Deliver(event.content, *this, &EventReceiver::ShowNotice);
@@ -72,7 +72,7 @@ void EventReceiver::Handle(const Event& event) {
     case Constants::SET_POSITION:
       return Deliver(event.content, *this, &EventReceiver::SetPositions);
     case Constants::FLASH_MESSAGE:
-      return Deliver(event.content, game_, &GameController::PlayerLeftImagesOpen);
+      return Deliver(event.content, seating_, &SeatingReplay::PlayerLeft);
     case Constants::START_PRIVATE_GAME:
       return game_.PrivateTableStatus(false);
     case Constants::START_GAME:
@@ -87,26 +87,33 @@ void EventReceiver::Handle(const Event& event) {
 void EventReceiver::HandleTurn(const Event& event) {
   switch (event.code) {
     case Constants::SET_TURN:
-      return Deliver(event.content, game_, &GameController::GetPlayerTurn);
+      return Deliver(event.content, turns_, &TurnReplay::BeginTurn);
     case Constants::RESPONSE_DICE_NUMBER:
-      return Deliver(event.content, game_, &GameController::RollAndSetDice);
+      return Deliver(event.content, turns_, &TurnReplay::ShowRoll);
     case Constants::RESPONSE_PIN_SELECTED:
-      return Deliver(event.content, game_, &GameController::PinMove);
+      return Deliver(event.content, turns_, &TurnReplay::ShowMove);
     case Constants::PIN_WIN_HOME:
       return Deliver(event.content, reporter_, &MoveReporter::SetPinToWinConatiner);
     case Constants::DESTROY_PIN:
-      return Deliver(event.content, game_, &GameController::DestroyRoundCircleOfPins);
+      return Deliver(event.content, turns_, &TurnReplay::MissTurn);
     case Constants::EXTRA_TIMER:
-      return Deliver(event.content, game_, &GameController::SetPlayerTurnTimer);
+      return Deliver(event.content, turns_, &TurnReplay::StartTimer);
     case Constants::FOREGROUND_COUNT:
-      return Deliver(event.content, game_, &GameController::ForeGround_GetPlayerTurn);
+      return Deliver(event.content, turns_, &TurnReplay::ResumeTurn);
     case Constants::UPDATED_PLAYER_DATA:
-      return Deliver(event.content, game_, &GameController::UpdatePlayerDataOnReturningForeground);
+      return Deliver(event.content, *this, &EventReceiver::PlacePins);
   }
 }
 
 void EventReceiver::ListPlayers(const std::vector<Playerdata>& players) {
-  if (!players.empty() && std::ranges::all_of(players, NamesASeat)) game_.ListPlayers(players);
+  if (players.empty() || !std::ranges::all_of(players, NamesASeat)) return;
+  seating_.SetPlayers(players);
+  game_.Waiting().PlayersChanged();
+}
+
+void EventReceiver::PlacePins(const std::vector<UpdatedPlayerPosition>& players) {
+  game_.LoaderPanel.Hide();
+  if (!players.empty()) turns_.PlacePins(players);
 }
 
 void EventReceiver::SetPositions(const Seats::Positions& positions) {
@@ -124,8 +131,9 @@ void EventReceiver::StartGame() {
 void EventReceiver::DeclareWinner(const PlayerWinning& winner) {
   if (winner.UserId.empty()) return;
   game_.SearchingPlayer.Hide();
-  winner.UserId == Preferences::GetUserId() ? game_.SetWinningData(winner)
-                                            : game_.SetLoseData(winner);
+  turns_.ResetPlayer();
+  winner.UserId == Preferences::GetUserId() ? game_.Results().ShowWin(winner)
+                                            : game_.Results().ShowLoss(winner);
   PhotonManager::Instance->OnLeaveRoom();
 }
 

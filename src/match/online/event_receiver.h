@@ -5,6 +5,8 @@
 
 #include "core/records/rpc_data.h"
 #include "match/online/move_reporter.h"
+#include "match/online/seating_replay.h"
+#include "match/online/table_chat.h"
 #include "platform/net/frames/event.h"
 
 namespace tavlora {
@@ -13,7 +15,9 @@ namespace tavlora {
 // that names what is not there, does nothing.
 class EventReceiver : public Scope {
  public:
-  EventReceiver(GameController& game, MoveReporter& reporter) : game_(game), reporter_(reporter) {}
+  EventReceiver(GameController& game, TableChat& chat, MoveReporter& reporter,
+                SeatingReplay& seating, TurnReplay& turns)
+      : game_(game), chat_(chat), reporter_(reporter), seating_(seating), turns_(turns) {}
 
   void Receive(net::EventCode code, std::string content);
   // What changes the board or the turn waits, in order, until the board is at rest.
@@ -30,6 +34,7 @@ class EventReceiver : public Scope {
   void HandleTurn(const Event& event);
   void ListPlayers(const std::vector<ModelSocialProfile::Playerdata>& players);
   void SetPositions(const Seats::Positions& positions);
+  void PlacePins(const std::vector<ModelSocialProfile::UpdatedPlayerPosition>& players);
   void StartGame();
   void DeclareWinner(const ModelSocialProfile::PlayerWinning& winner);
   void ShowNotice(const ModelSocialProfile::PushNotificationMsg& notice);
@@ -37,7 +42,10 @@ class EventReceiver : public Scope {
   void Leave(const ModelSocialProfile::BackgroundUserId& leaver);
 
   GameController& game_;
+  TableChat& chat_;
   MoveReporter& reporter_;
+  SeatingReplay& seating_;
+  TurnReplay& turns_;
   std::deque<Event> waiting_;
 };
 

@@ -19,8 +19,8 @@ std::string NumberInName(rules::PinNumber pin) { return std::to_string(pin + 1);
 
 }  // namespace
 
-MoveReporter::MoveReporter(GameController& game, EventController& events)
-    : game_(game), events_(events), own_user_(Preferences::GetUserId()) {
+MoveReporter::MoveReporter(GameController& game, EventController& events, const TurnReplay& turns)
+    : game_(game), events_(events), turns_(turns), own_user_(Preferences::GetUserId()) {
   game_.Board().RunBy(*this, *this);
 }
 
@@ -35,10 +35,12 @@ void MoveReporter::RollShown(rules::Seat seat, int, bool ends_turn) {
   if (ends_turn) SendPositionOfPinsToServer(seat, {.PinIndexes = ListPins({})}, /*eventful=*/false);
 }
 
-void MoveReporter::PinChosen(const rules::Move& move) {
-  ModelSocialProfile::PinSelectModel selection = DescribeMove(own_user_, move);
+void MoveReporter::PinChosen(rules::PinId pin) {
+  const auto move = rules::PlanMove(turns_.board(), turns_.turn(), pin.pin);
+  if (!move || !AcceptsTapsFor(pin.seat)) return;
+  ModelSocialProfile::PinSelectModel selection = DescribeMove(own_user_, *move);
   selection.IsRepeatMyTurn = IsRepeatMyTurn;
-  if (AcceptsTapsFor(move.seat)) events_.PinSelected(selection);
+  events_.PinSelected(selection);
 }
 
 // Only the jump out of the yard is over while its selection still counts as pending.
@@ -63,8 +65,16 @@ void MoveReporter::SetPinToWinConatiner(const ModelSocialProfile::PinMoveDoneMod
 }
 
 void MoveReporter::ReportFinish(rules::Seat seat) {
-  if (PinWinStatus || !AcceptsTapsFor(seat)) return;
-  if (rules::HasFinished(game_.Board().State(), seat)) UpdateGameDataOnMasterServer();
+  if (PinWinStatus || !AcceptsTapsFor(seat) || !rules::HasFinished(turns_.board(), seat)) return;
+  UpdateGameDataOnMasterServer();
+  TellHomeBeforePartner(seat);
+}
+
+// A team wins only once both partners are home; until then the one at home is told so.
+void MoveReporter::TellHomeBeforePartner(rules::Seat seat) const {
+  const rules::Board& board = turns_.board();
+  if (!board.teams || !rules::IsRacing(board, rules::Partner(seat))) return;
+  game_.Results().ShowHome(*game_.gamePlayers[seat], rules::CountFinished(board));
 }
 
 void MoveReporter::UpdateGameDataOnMasterServer() {
@@ -104,7 +114,7 @@ void MoveReporter::SendBiteEventToServer(rules::PinNumber biter, rules::PinId vi
 }
 
 std::vector<ModelSocialProfile::PinIndex> MoveReporter::SetPositionsOfPins(rules::Seat seat) const {
-  return ListPins(game_.Board().State().seats[seat]);
+  return ListPins(turns_.board().seats[seat]);
 }
 
 }  // namespace tavlora

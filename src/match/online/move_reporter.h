@@ -4,6 +4,7 @@
 
 #include "board/match_runner.h"
 #include "match/game_controller.h"
+#include "match/online/turn_replay.h"
 
 namespace tavlora {
 
@@ -13,12 +14,12 @@ class EventController;
 // this phone asks for and when that has been shown.
 class MoveReporter : public Scope, public MatchRunner {
  public:
-  MoveReporter(GameController& game, EventController& events);
+  MoveReporter(GameController& game, EventController& events, const TurnReplay& turns);
 
   bool AcceptsTapsFor(rules::Seat seat) const override;
   void RollRequested(rules::Seat seat) override;
   void RollShown(rules::Seat seat, int die, bool ends_turn) override;
-  void PinChosen(const rules::Move& move) override;
+  void PinChosen(rules::PinId pin) override;
   void MoveEnded(const rules::Move& move, const rules::Outcome& outcome) override;
   void CaptureShown(const rules::Move& move, const rules::Outcome& outcome) override;
 
@@ -29,6 +30,7 @@ class MoveReporter : public Scope, public MatchRunner {
   const std::string& UserAt(rules::Seat seat) const { return game_.gamePlayers[seat]->UserId; }
   std::vector<ModelSocialProfile::PinIndex> SetPositionsOfPins(rules::Seat seat) const;
   void ReportFinish(rules::Seat seat);
+  void TellHomeBeforePartner(rules::Seat seat) const;
   void UpdateGameDataOnMasterServer();
   void SendPositionOfPinsToServer(rules::Seat seat, ModelSocialProfile::PinMoveDoneModel report,
                                   bool eventful);
@@ -37,6 +39,7 @@ class MoveReporter : public Scope, public MatchRunner {
 
   GameController& game_;
   EventController& events_;
+  const TurnReplay& turns_;
   const std::string own_user_;
   // The own seat has been reported as finished.
   bool PinWinStatus = false;

@@ -18,14 +18,18 @@ void SeatingReplay::SetPlayers(const std::vector<Playerdata>& players) {
     player->object().Hide();
   }
   game_.SetPlayerData(players);
+  turns_.SeatPlayers();
   if (game_.IsGameStart) game_.SearchingPlayer.Hide();
   const rules::Coins pot = rules::Pot(players.front().BetAmount, static_cast<int>(players.size()));
   Constants::UserWinningAmount = static_cast<int>(pot);
   game_.ShowPot(pot);
 }
 
-void SeatingReplay::PlayerLeft(std::string_view user) {
-  if (PlayerController* player = game_.GetPlayer(user)) Remove(*player);
+void SeatingReplay::PlayerLeft(const FlashMsgModel& message) {
+  PlayerController* player = game_.GetPlayer(message.UserId);
+  if (!player) return;
+  Remove(*player);
+  turns_.SeatPlayers();
 }
 
 void SeatingReplay::Remove(PlayerController& player) const {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "match/player_controller.h"
+#include "match/online/turn_replay.h"
 
 namespace tavlora {
 
@@ -11,16 +11,17 @@ class GameController;
 // Shows who the referee says is at the table.
 class SeatingReplay {
  public:
-  explicit SeatingReplay(GameController& game) : game_(game) {}
+  SeatingReplay(GameController& game, TurnReplay& turns) : game_(game), turns_(turns) {}
 
   // The list must not be empty.
   void SetPlayers(const std::vector<ModelSocialProfile::Playerdata>& players);
-  void PlayerLeft(std::string_view user);
+  void PlayerLeft(const ModelSocialProfile::FlashMsgModel& message);
 
  private:
   void Remove(PlayerController& player) const;
 
   GameController& game_;
+  TurnReplay& turns_;
 };
 
 }  // namespace tavlora

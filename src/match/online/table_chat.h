@@ -2,14 +2,14 @@
 
 #include "match/chat/chat_channel.h"
 #include "match/chat/chat_display.h"
-#include "match/seats.h"
+#include "match/seats/seats.h"
 
 namespace tavlora {
 
 // The chat of a refereed table, whose events name a player by user id.
 class TableChat : public ChatChannel {
  public:
-  TableChat(const Object& canvas, const Seats& seats) : seats_(seats), display_(canvas) {}
+  TableChat(const Seats& seats, ChatDisplay& display) : seats_(seats), display_(display) {}
 
   void RaiseEventSendMessage(const std::string& Message) override;
   void RaiseEventSendChatMessage(const std::string& Message) override;
@@ -19,11 +19,9 @@ class TableChat : public ChatChannel {
   void SetPlayerMessageInBoard(const ModelSocialProfile::MessageSendModel& data);
   void SetPlayerEmojiMessageInBoard(const ModelSocialProfile::EmojiSendModel& data);
 
-  ChatDisplay& Chat() { return display_; }
-
  private:
   const Seats& seats_;
-  ChatDisplay display_;
+  ChatDisplay& display_;
 };
 
 }  // namespace tavlora

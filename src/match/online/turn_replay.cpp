@@ -1,12 +1,12 @@
 #include "match/online/turn_replay.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/constants.h"
 #include "core/preferences.h"
 #include "core/records/pin_lists.h"
 #include "match/game_controller.h"
-#include "platform/device/log.h"
 #include "platform/device/settings_store.h"
 #include "platform/json/json.h"
 
@@ -31,6 +31,17 @@ bool IsOut(const PlayerController& player, int BgCount) {
   return BgCount > std::ssize(player.RedBall);
 }
 
+// A pair moves as one, so the jump of an announcement takes every pin that it lists.
+std::vector<rules::PinNumber> ListedPins(const PinSelectModel& data) {
+  std::vector<rules::PinNumber> pins;
+  for (const PinStartAndEndPositions& pin :
+       data.PinStartEndPos.value_or(std::vector<PinStartAndEndPositions>())) {
+    const std::optional<int> number = ParseDecimal(pin.PinIndex.str());
+    if (number && rules::IsPinNumber(*number)) pins.push_back(*number);
+  }
+  return pins;
+}
+
 // False when an index lies off the path.
 bool MovePin(const UpdatedPlayerPosition& entry, rules::SeatState& seat) {
   const std::vector<PinIndex> pins = entry.PinIndexes.value_or(std::vector<PinIndex>());
@@ -43,11 +54,21 @@ bool MovePin(const UpdatedPlayerPosition& entry, rules::SeatState& seat) {
 
 }  // namespace
 
+TurnReplay::TurnReplay(GameController& game)
+    : game_(game), view_(game.Board()), board_(GameController::EmptyBoard()) {}
+
+void TurnReplay::SeatPlayers() {
+  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
+    const bool seated = !game_.gamePlayers[seat]->UserId.empty();
+    if (seated == board_.seats[seat].playing) continue;
+    board_.seats[seat] = {.playing = seated};
+    seated ? view_.AddSeat(seat) : view_.RemoveSeat(seat);
+  }
+}
+
 void TurnReplay::BeginTurn(const TurnModel& turn) {
   PlayerController* player = game_.GetPlayer(turn.UserId);
   if (!player) return;
-  const int PlayerOnTurnPosition = game_.gamePlayers[board_.SeatOnTurn().value_or(0)]->Position();
-  Log::Debug("GameController.instance.PlayerOnTurnPosition" + std::to_string(PlayerOnTurnPosition));
   StoreTurn(turn);
   ForgetDoubtfulSixes();
   GiveTurn(turn, *player);
@@ -56,8 +77,9 @@ void TurnReplay::BeginTurn(const TurnModel& turn) {
 // Sixes were missed while away, so a roll that moved nothing may have been the third. Counting too
 // few only shows rings for a moment; counting too many would cost the player a move.
 void TurnReplay::ForgetDoubtfulSixes() {
-  if (!has_been_away_ || shown_ != Shown::Roll) return;
-  board_.Pins().Container(board_.SeatOnTurn().value()).GetPlayerSixCount = 0;
+  if (has_been_away_ && turn_.step != rules::Step::Roll && !moved_) {
+    board_.seats[turn_.seat].sixes = 0;
+  }
 }
 
 void TurnReplay::ResumeTurn(const BgCountModel& state) {
@@ -75,7 +97,7 @@ void TurnReplay::ResumeTurn(const BgCountModel& state) {
 
 void TurnReplay::GiveTurn(const TurnModel& turn, PlayerController& player) {
   ShowTurn(turn, player);
-  board_.BeginTurn(player.seat());
+  view_.BeginTurn(player.seat());
   if (turn.UserId != Preferences::GetUserId()) return;
   game_.Turn().TurnAnimation.Show();
   TurnDisplay::Vibrate();
@@ -83,12 +105,16 @@ void TurnReplay::GiveTurn(const TurnModel& turn, PlayerController& player) {
 
 // The turn's display, with a die that cannot be tapped.
 void TurnReplay::ShowTurn(const TurnModel& turn, PlayerController& player) {
-  shown_ = Shown::Nothing;
+  turn_ = {.seat = player.seat()};
+  moved_ = false;
   game_.SearchingPlayer.Hide();
   ResetPlayer();
   game_.AssignPlayerTurn(player.seat());
-  board_.EndTurn();
-  board_.Pins().Container(player.seat()).OpponentPinBite = turn.IsOpponentPinBite;
+  view_.EndTurn();
+  if (std::exchange(board_.seats[turn_.seat].captured, turn.IsOpponentPinBite) !=
+      turn.IsOpponentPinBite) {
+    view_.SetState(board_);
+  }
   ReturnFromBackgroundData(player, turn.BgCount);
   StartTimer(turn);
 }
@@ -101,23 +127,47 @@ void TurnReplay::StartTimer(const TurnModel& turn) {
 
 bool TurnReplay::IsOnTurn(std::string_view user) const {
   const PlayerController* player = game_.GetPlayer(user);
-  return player && board_.SeatOnTurn() == player->seat();
+  return player && view_.SeatOnTurn() == player->seat();
 }
 
 // The referee repeats a number as often as it is asked, and a six must count once.
 void TurnReplay::ShowRoll(const DiceNumberModel& roll) {
-  if (shown_ != Shown::Nothing || !IsOnTurn(roll.UserId)) return;
-  if (board_.ShowRoll(roll.Dice_Number)) shown_ = Shown::Roll;
+  if (!IsOnTurn(roll.UserId) || !rules::Roll(board_, turn_, roll.Dice_Number)) return;
+  view_.ShowRoll(turn_.die, rules::MovablePins(board_, turn_));
 }
 
+// Whatever this phone has seen of the roll, the move is the referee's.
 void TurnReplay::ShowMove(const PinSelectModel& data) {
   const std::optional<rules::PinNumber> pin = ChosenPin(data);
-  if (!pin || shown_ == Shown::Move || !IsOnTurn(data.UserId)) return;
-  const rules::PinId id{*board_.SeatOnTurn(), *pin};
-  if (!rules::PlanMove(board_.State(), id, data.Dice_Number)) return;
-  // A phone that was away for the roll has marked nothing.
-  if (!board_.IsMarked(id)) board_.MarkMovablePins(data.Dice_Number);
-  if (board_.PlayMove(*pin)) shown_ = Shown::Move;
+  if (!pin || moved_ || !IsOnTurn(data.UserId)) return;
+  const std::optional<rules::Move> move = AnnouncedMove(data, {turn_.seat, *pin});
+  if (!move) return;
+  const rules::Outcome outcome = rules::Apply(board_, *move);
+  rules::Pass(turn_);
+  moved_ = true;
+  view_.PlayMove(*move, outcome, board_);
+}
+
+// As the rules walk it on this board; where they would walk it elsewhere, or not at all, the pins
+// jump to the cell that the referee names.
+std::optional<rules::Move> TurnReplay::AnnouncedMove(const PinSelectModel& data,
+                                                     rules::PinId id) const {
+  if (!rules::IsPinNumber(id.pin)) return std::nullopt;
+  const rules::Turn choice{.seat = id.seat, .step = rules::Step::Choose, .die = data.Dice_Number};
+  const std::optional<rules::Move> planned = rules::PlanMove(board_, choice, id.pin);
+  const std::optional<int> to = ParseDecimal(data.PosTo.str());
+  if (planned && (!to || DescribeMove(data.UserId, *planned).PosTo == data.PosTo)) {
+    return planned;
+  }
+  if (!to || !rules::IsPathIndex(*to) || *to == rules::kYard ||
+      !rules::IsDieNumber(data.Dice_Number)) {
+    return std::nullopt;
+  }
+  return rules::Move{.seat = id.seat,
+                     .die = data.Dice_Number,
+                     .pins = ListedPins(data),
+                     .from = board_[id],
+                     .walk = {*to}};
 }
 
 void TurnReplay::MissTurn(const BackgroundUserId& absent) {
@@ -128,18 +178,18 @@ void TurnReplay::MissTurn(const BackgroundUserId& absent) {
 }
 
 void TurnReplay::ManageTimerOnEndOfTimer_ThreeSeconds(const PlayerController& player) {
-  if (board_.SeatOnTurn() == player.seat()) ResetPlayer();
+  if (view_.SeatOnTurn() == player.seat()) ResetPlayer();
 }
 
 void TurnReplay::ResetPlayer() {
-  board_.EndTurn();
+  view_.EndTurn();
   game_.Turn().StopTimer();
   game_.StopBlinking();
   game_.Turn().TurnAnimation.Hide();
 }
 
 void TurnReplay::PlacePins(const std::vector<UpdatedPlayerPosition>& players) {
-  rules::Board board = board_.State();
+  rules::Board board = board_;
   for (const UpdatedPlayerPosition& entry : players) {
     const PlayerController* player = game_.GetPlayer(entry.UserId);
     if (!player || !MovePin(entry, board.seats[player->seat()])) return;
@@ -147,7 +197,8 @@ void TurnReplay::PlacePins(const std::vector<UpdatedPlayerPosition>& players) {
     ReturnFromBackgroundData(*player, entry.BgCount);
   }
   has_been_away_ = true;
-  board_.SetState(board);
+  board_ = board;
+  view_.SetState(board_);
 }
 
 }  // namespace tavlora

@@ -2,19 +2,26 @@
 
 #include <vector>
 
-#include "match/player_controller.h"
+#include "match/seats/player_controller.h"
+#include "rules/turn.h"
 
 namespace tavlora {
 
 class GameController;
 
-// Plays the referee's turns, rolls and moves on this phone's board, which has to be at rest.
+// Plays the referee's turns, rolls and moves on this phone's copy of the board, and shows them on
+// the board on screen, which has to be at rest.
 class TurnReplay {
  public:
   using TurnModel = ModelSocialProfile::TurnModel;
 
-  TurnReplay(GameController& game, GameBoard& board) : game_(game), board_(board) {}
+  explicit TurnReplay(GameController& game);
 
+  const rules::Board& board() const { return board_; }
+  const rules::Turn& turn() const { return turn_; }
+
+  // Who plays is who sits at the table.
+  void SeatPlayers();
   void BeginTurn(const TurnModel& turn);
   void StartTimer(const TurnModel& turn);
   void ShowRoll(const ModelSocialProfile::DiceNumberModel& roll);
@@ -29,17 +36,19 @@ class TurnReplay {
   void PlacePins(const std::vector<ModelSocialProfile::UpdatedPlayerPosition>& players);
 
  private:
-  enum class Shown { Nothing, Roll, Move };
-
   void GiveTurn(const TurnModel& turn, PlayerController& player);
   void ShowTurn(const TurnModel& turn, PlayerController& player);
   void ManageTimerOnEndOfTimer_ThreeSeconds(const PlayerController& player);
   bool IsOnTurn(std::string_view user) const;
   void ForgetDoubtfulSixes();
+  std::optional<rules::Move> AnnouncedMove(const ModelSocialProfile::PinSelectModel& data,
+                                           rules::PinId id) const;
 
   GameController& game_;
-  GameBoard& board_;
-  Shown shown_ = Shown::Nothing;  // Of the present turn.
+  GameBoard& view_;
+  rules::Board board_;
+  rules::Turn turn_;
+  bool moved_ = false;  // In the present turn.
   bool has_been_away_ = false;
 };
 

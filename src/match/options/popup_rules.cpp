@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/constants.h"
-#include "match/exit/exit_game_handeller.h"
 #include "platform/engine/scenes.h"
 
 namespace tavlora {
@@ -19,18 +18,17 @@ ui::Text LabelOf(const ui::Button& tab) { return tab.Children().front(); }
 
 }  // namespace
 
-void PopupRules::SelectPageOf(std::string_view game_mode) {
+std::optional<int> PopupRules::PageOf(std::string_view game_mode) {
   const auto page = std::ranges::find(kPageModes, game_mode);
-  if (page == kPageModes.end()) return;
-  ExitGameHandeller::GameModePanelToOpen = static_cast<int>(page - kPageModes.begin());
+  if (page == kPageModes.end()) return std::nullopt;
+  return static_cast<int>(page - kPageModes.begin());
 }
 
-void PopupRules::Open() { Scenes::Canvas().Instantiate(Rules_Popup).Add<PopupRules>(); }
-
-void PopupRules::OpenForCurrentMode() {
-  SelectPageOf(Constants::GameMode);
-  Open();
+void PopupRules::Open(int first_page) {
+  Scenes::Canvas().Instantiate(Rules_Popup).Add<PopupRules>(first_page);
 }
+
+void PopupRules::OpenForCurrentMode() { Open(PageOf(Constants::GameMode).value_or(0)); }
 
 void PopupRules::Awake() {
   for (const Page& page : pages_) {
@@ -38,9 +36,8 @@ void PopupRules::Awake() {
   }
   ButtonClose.OnClick(*this, [this] { object().Destroy(); });
 
-  const int first = ExitGameHandeller::GameModePanelToOpen;
-  if (first >= 0 && first < std::ssize(kPageModes)) {
-    OpenRule(pages_[first].panel, pages_[first].tab);
+  if (first_page_ >= 0 && first_page_ < std::ssize(kPageModes)) {
+    OpenRule(pages_[first_page_].panel, pages_[first_page_].tab);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/engine/component.h"
@@ -10,11 +11,12 @@ namespace tavlora {
 // The rules popup: a page for each variant and one for team play. It exists only while it is open.
 class PopupRules : public Component {
  public:
-  using Component::Component;
+  PopupRules(Object popup, int first_page) : Component(std::move(popup)), first_page_(first_page) {}
 
-  // Chooses the page that the next popup opens on. A mode that has no page changes nothing.
-  static void SelectPageOf(std::string_view game_mode);
-  static void Open();
+  // The page of a variant: 0 Classic, 1 Master, 2 Quick. None for a mode that has no page.
+  static std::optional<int> PageOf(std::string_view game_mode);
+  // On that page, when there is one.
+  static void Open(int first_page);
   static void OpenForCurrentMode();
 
   void OpenRule(const Object& PanelToOpen, const ui::Button& ButtonClicked) const;
@@ -27,7 +29,8 @@ class PopupRules : public Component {
 
   void Awake() override;
 
-  // In the order of ExitGameHandeller::GameModePanelToOpen.
+  const int first_page_;
+  // In the order of PageOf.
   const std::array<Page, 4> pages_{{
       {Find("PanelClassic"), Find("ButtonClassic")},
       {Find("PanelMaster"), Find("ButtonMaster")},

@@ -1,6 +1,5 @@
 #include "match/options/popup_settings.h"
 
-#include "match/exit/exit_game_handeller.h"
 #include "match/options/info_popup_handeller.h"
 #include "match/options/setting_popup_handeller.h"
 
@@ -10,7 +9,7 @@ void PopupSettings::Awake() {
   CloseAfter(ButtonSettings,
              [] { SettingPopupHandeller::Open(SettingPopupHandeller::OnlineSettingPopup_Prefab); });
   CloseAfter(ButtonGameInfo, [] { Info_PopupHandeller::Instance->object().Show(); });
-  CloseAfter(ButtonExit, [] { ExitGameHandeller::ExitPopupEnabled = true; });
+  CloseAfter(ButtonExit, [] { ExitChosen.Emit(); });
   ButtonClosePopup.OnClick(*this, [this] { CloseProfilePopup(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/component.h"
+#include "platform/engine/signal.h"
 #include "platform/ui/widgets.h"
 
 namespace tavlora {
@@ -11,6 +12,9 @@ class PopupSettings : public Component {
   using Component::Component;
 
   void CloseProfilePopup() const { object().Hide(); }
+
+  // The player asks for the way out.
+  static inline Signal<> ExitChosen;
 
  private:
   void Awake() override;

@@ -59,6 +59,7 @@ void ResultPopups::ShowWin(const ModelSocialProfile::PlayerWinning& winner) cons
 void ResultPopups::ShowLoss(const ModelSocialProfile::PlayerWinning& winner) const {
   PlayJingle(/*won=*/false);
   LoaderPanel.Hide();
+  WinPopup.object().Hide();
   LoseAmount.Set(winner.BetAmount.str());
   LosePopup.Show({.headline = "Better luck next time", .rows = {RowOf(winner)}, .first_slot = 1});
 }

@@ -3,7 +3,7 @@
 #include "core/records/plugin_events.h"
 #include "match/results/win_handeler_play_offline.h"
 #include "match/results/win_handeler_team_up_offline.h"
-#include "match/seats.h"
+#include "match/seats/seats.h"
 
 namespace tavlora {
 

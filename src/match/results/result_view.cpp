@@ -1,6 +1,6 @@
 #include "match/results/result_view.h"
 
-#include "match/online/room_return.h"
+#include "match/exit/room_return.h"
 #include "platform/device/device.h"
 #include "platform/device/log.h"
 #include "platform/engine/screen.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "match/player_controller.h"
+#include "match/seats/player_controller.h"
 
 namespace tavlora {
 

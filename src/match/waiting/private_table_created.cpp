@@ -3,7 +3,7 @@
 #include "core/constants.h"
 #include "core/table_launch.h"
 #include "core/utility.h"
-#include "match/online/room_return.h"
+#include "match/exit/room_return.h"
 #include "platform/device/settings_store.h"
 #include "platform/net/room_client.h"
 
@@ -38,6 +38,12 @@ void PrivateTableCreated::BindLeaving() {
 void PrivateTableCreated::OnClickBackGame() const {
   object().Hide();
   RoomReturn::Lobby();
+}
+
+bool PrivateTableCreated::CloseLeaveQuestion() const {
+  if (!Popup_Msg.IsActive()) return false;
+  Popup_Msg.Hide();
+  return true;
 }
 
 Routine PrivateTableCreated::WaitForLeague() {

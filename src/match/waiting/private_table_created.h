@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/waiting/waiting_panel.h"
+#include "platform/engine/scenes.h"
 #include "platform/engine/signal.h"
 
 namespace tavlora {
@@ -15,12 +16,15 @@ class PrivateTableCreated : public WaitingPanel {
   void StartGamePrivateTable_Events() { StartAsked.Emit(); }
   void OnClickStartGame();
   void OnClickBackGame() const;
+  // Answers an open "Leave the table?" with Stay. False when none is open.
+  bool CloseLeaveQuestion() const;
 
   // For whoever runs the match, who also decides whether it can start.
   Signal<> StartAsked;
 
  private:
   void Start() override;
+  void OnDisable() override { Popup_Msg.Hide(); }
   void BindLeaving();
   Routine WaitForLeague();
 
@@ -28,7 +32,8 @@ class PrivateTableCreated : public WaitingPanel {
   const Object Sharecode = Find("Sharecode");
   const Object TextWait = Find("TextWait");
   const ui::Button BackButton = Find("BackButton");
-  const Object Popup_Msg = Find("Popup_Msg");
+  // Outside the panel, above the game menu's button.
+  const Object Popup_Msg = Scenes::Find("Popup_Msg");
   const ui::Button Yes = Popup_Msg.Find("Yes");
   const ui::Button No = Popup_Msg.Find("No");
 };

@@ -3,7 +3,7 @@
 #include "core/constants.h"
 #include "core/table_launch.h"
 #include "core/utility.h"
-#include "match/online/room_return.h"
+#include "match/exit/room_return.h"
 #include "platform/net/room_client.h"
 #include "rules/geometry.h"
 

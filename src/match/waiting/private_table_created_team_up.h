@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/waiting/waiting_panel.h"
+#include "platform/engine/scenes.h"
 
 namespace tavlora {
 
@@ -18,7 +19,7 @@ class PrivateTableCreated_TeamUp : public WaitingPanel {
 
   const ui::Button BackGame = Find("BackGame");
   // Beside the panel, which is gone a frame after this is shown.
-  const Object responsebackpopup = object().Parent().Find("responsebackpopup");
+  const Object responsebackpopup = Scenes::Find("responsebackpopup");
 };
 
 }  // namespace tavlora

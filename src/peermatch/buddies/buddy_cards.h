@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "match/player_controller.h"
+#include "match/seats/player_controller.h"
 #include "platform/engine/signal.h"
 
 // The small cards that tell of a buddy request and of its answer.

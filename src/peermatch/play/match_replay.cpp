@@ -1,5 +1,7 @@
 #include "peermatch/play/match_replay.h"
 
+#include "rules/move.h"
+
 namespace tavlora::peer {
 namespace {
 
@@ -42,19 +44,24 @@ void MatchReplay::Show(const Change& change) {
       return setup_.AssignPlayerTurn(change.seat);
     case Change::Kind::kRoll:
       setup_.StopTurnAnnimation();
-      board_.Pins().Container(change.seat).GetPlayerSixCount =
-          change.before.board.seats[change.seat].sixes;
-      board_.ShowRoll(change.value);
+      board_.ShowRoll(change.value, Choices(change.after));
       return;
     case Change::Kind::kMove:
       setup_.StopTurnAnnimation();
-      board_.PlayMove(change.value);
-      return;
+      return ShowMove(change);
     case Change::Kind::kReport:
       return setup_.ResetPreviousTurnBoardColor();
     case Change::Kind::kLeave:
       return WinningEventCall(change);
   }
+}
+
+void MatchReplay::ShowMove(const Change& change) const {
+  rules::Board board = change.before.board;
+  const auto move = rules::PlanMove(board, {change.seat, change.value}, change.before.die);
+  if (!move) return;
+  const rules::Outcome outcome = rules::Apply(board, *move);
+  board_.PlayMove(*move, outcome, change.after.board);
 }
 
 // A player has left. The ranks and the result that this may bring follow once the board is at rest.
@@ -68,7 +75,7 @@ void MatchReplay::ResumeTurn(const Progress& progress) const {
   if (progress.step == Step::kRoll && !progress.IsOver()) return;
   setup_.StopTurnAnnimation();
   board_.EndTurn();
-  if (progress.step == Step::kChoice && !progress.IsOver()) setup_.FindMovablePins(progress.die);
+  if (progress.step == Step::kChoice && !progress.IsOver()) setup_.FindMovablePins(progress);
 }
 
 void MatchReplay::Settle(const Progress& progress) {

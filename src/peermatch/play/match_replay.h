@@ -27,6 +27,7 @@ class MatchReplay {
 
  private:
   void Show(const Change& change);
+  void ShowMove(const Change& change) const;
   void WinningEventCall(const Change& leave) const;
   void ResumeTurn(const Progress& progress) const;
   void Settle(const Progress& progress);

@@ -6,7 +6,7 @@ namespace tavlora::peer {
 
 PeerMatch::PeerMatch(GameController& game, const Seating& seating, PeerEvents& events)
     : events_(events),
-      log_(seating, rules::VariantNamed(Constants::GameMode)),
+      log_(seating, rules::VariantNamed(Constants::GameMode).value()),
       setup_(game, log_.seating()) {
   game.Board().RunBy(player_, *this);
   replay_.Settled.Connect(*this, [this](const Progress& progress) { end_.Follow(progress); });

@@ -35,6 +35,7 @@ void Purse::Answered(const std::string& response) {
     const bool in_room = net::RoomClient::Instance().InRoom();
     return in_room ? Refused.Emit(reply->message) : Failed(reply->message);
   }
+  Preferences::SetCurrentGold(reply->data->TotalGold);
   if (std::exchange(staked_, true)) {
     winnings_ = reply->data;
     Paid.Emit();

@@ -2,6 +2,8 @@
 
 #include "peermatch/table/auto_play.h"
 #include "peermatch/table/snapshot.h"
+#include "platform/engine/random.h"
+#include "rules/turn.h"
 
 namespace tavlora::peer {
 namespace {
@@ -14,8 +16,7 @@ constexpr double kAutoPlaySeconds = 0.7;
 
 TurnPlayer::TurnPlayer(GameController& game, const MatchLog& log, const MatchReplay& replay,
                        const PeerEvents& events)
-    : board_(game.Board()),
-      log_(log),
+    : log_(log),
       replay_(replay),
       events_(events),
       PlayerAutoPlay(game.object().Find("PlayerAutoPlay")) {}
@@ -37,11 +38,11 @@ bool TurnPlayer::IsStepDue() {
   return AutoPlay = true;
 }
 
-void TurnPlayer::PlayStep() const {
+void TurnPlayer::PlayStep() {
   const Progress& progress = log_.progress();
   const rules::Seat seat = progress.turn.value();
   if (progress.step == Step::kRoll) {
-    events_.RaiseEventSendDiceNo(board_.GetDiceNumber());
+    events_.RaiseEventSendDiceNo(DrawNumber());
   } else if (progress.step == Step::kChoice) {
     events_.RaiseEventAssignPlayerPinMove(
         OnAutoPlayBotSelectPinToMove(progress.board, seat, progress.die).value());
@@ -60,8 +61,18 @@ void TurnPlayer::RollRequested(rules::Seat) {
 }
 
 // Every phone chooses a lone movable pin by itself, but only its owner says so.
-void TurnPlayer::PinChosen(const rules::Move& move) {
-  if (IsOwnStep(Step::kChoice)) events_.RaiseEventAssignPlayerPinMove(move.pins.front());
+void TurnPlayer::PinChosen(rules::PinId pin) {
+  if (IsOwnStep(Step::kChoice)) events_.RaiseEventAssignPlayerPinMove(pin.pin);
+}
+
+int TurnPlayer::DrawNumber() {
+  const Progress& progress = log_.progress();
+  rules::Board board = progress.board;
+  const rules::Turn turn{.seat = progress.turn.value()};
+  board.seats[turn.seat].misses = misses_[turn.seat];
+  const int number = rules::DrawnNumber(board, turn, Random::Die());
+  misses_[turn.seat] = board.seats[turn.seat].misses;
+  return number;
 }
 
 bool TurnPlayer::IsOwnStep(Step step) const {

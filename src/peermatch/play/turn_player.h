@@ -16,11 +16,11 @@ class TurnPlayer : public MatchRunner {
   void WatchSwitch();
   // Whether the step that the table waits for should now be played without a tap.
   bool IsStepDue();
-  void PlayStep() const;
+  void PlayStep();
 
   bool AcceptsTapsFor(rules::Seat seat) const override;
   void RollRequested(rules::Seat seat) override;
-  void PinChosen(const rules::Move& move) override;
+  void PinChosen(rules::PinId pin) override;
   // The replay sees for itself when the board is at rest.
   void RollShown(rules::Seat, int, bool) override {}
   void MoveEnded(const rules::Move&, const rules::Outcome&) override {}
@@ -28,13 +28,15 @@ class TurnPlayer : public MatchRunner {
  private:
   bool MultiplayerDiceInteractable() const { return !AutoPlay && replay_.IsUpToDate(); }
   bool IsOwnStep(Step step) const;
+  int DrawNumber();
 
-  GameBoard& board_;
   const MatchLog& log_;
   const MatchReplay& replay_;
   const PeerEvents& events_;
   const ui::Toggle PlayerAutoPlay;
   bool AutoPlay = false;
+  // Of the numbers that this phone has drawn, which the match log does not count.
+  std::array<int, rules::kSeats> misses_{};
 };
 
 }  // namespace tavlora::peer

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "peermatch/table/seating.h"
 #include "rules/rules.h"
 
 namespace tavlora::peer {
@@ -18,24 +17,21 @@ bool Progress::BeginTurn(rules::Seat seat) {
 }
 
 bool Progress::Roll(int number) {
-  if (!Awaits(Step::kRoll) || !rules::IsDieNumber(number)) return false;
+  if (!Awaits(Step::kRoll)) return false;
+  rules::Turn play{.seat = *turn};
+  if (!rules::Roll(board, play, number)) return false;
   die = number;
-  step = Step::kReport;
-  if (rules::CountRoll(board.seats[*turn], die)) OfferChoice();
+  step = play.step == rules::Step::Choose ? Step::kChoice : Step::kReport;
   return true;
-}
-
-void Progress::OfferChoice() {
-  step = rules::MovablePins(board, *turn, die).empty() ? Step::kReport : Step::kChoice;
 }
 
 bool Progress::Move(rules::PinNumber pin) {
   if (!Awaits(Step::kChoice)) return false;
-  const auto move = rules::PlanMove(board, {*turn, pin}, die);
-  if (!move) return false;
-  const rules::Outcome outcome = rules::Apply(board, *move);
-  if (outcome.finished) PlayerWinnerList.push_back(*turn);
-  extra_turn = outcome.extra_turn;
+  rules::Turn play{.seat = *turn, .step = rules::Step::Choose, .die = die};
+  const std::optional<rules::Outcome> outcome = rules::Choose(board, play, pin);
+  if (!outcome) return false;
+  if (outcome->finished) PlayerWinnerList.push_back(*turn);
+  extra_turn = play.again;
   step = Step::kReport;
   RankTheLast();
   return true;
@@ -51,7 +47,6 @@ bool Progress::Leave(rules::Seat seat) {
   if (IsOver() || !board.seats[seat].playing) return false;
   rules::Leave(board, seat);
   if (turn == seat) step = Step::kHandOver;
-  if (step == Step::kChoice) OfferChoice();
   RankTheLast();
   return true;
 }
@@ -71,9 +66,9 @@ bool Progress::IsWinner(rules::Seat seat) const {
 }
 
 rules::Seat Progress::NextTurn() const {
-  const rules::Seat last = turn.value_or(kOwnSeat);
-  const bool again = (extra_turn || !turn) && rules::IsRacing(board, last);
-  return again ? last : rules::NextSeat(board, last).value_or(last);
+  if (!turn) return rules::FirstTurn(board).seat;
+  const rules::Turn done{.seat = *turn, .step = rules::Step::Done, .again = extra_turn};
+  return rules::NextTurn(board, done).value().seat;
 }
 
 void Progress::ForgetSixes() {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "rules/board.h"
+#include "rules/turn.h"
 
 namespace tavlora::peer {
 
@@ -22,7 +22,8 @@ struct Progress {
   bool IsOver() const;
   // The pot is theirs. Without teams that is known while the others still race.
   bool IsWinner(rules::Seat seat) const;
-  // Whom the host should give the die; the first turn is its own.
+  // Whom the host should give the die once the match has begun, and while it is not over; the
+  // first turn is its own.
   rules::Seat NextTurn() const;
   void ForgetSixes();
 
@@ -38,7 +39,6 @@ struct Progress {
 
  private:
   bool Awaits(Step wanted) const { return step == wanted && !IsOver(); }
-  void OfferChoice();
   void RankTheLast();
 };
 

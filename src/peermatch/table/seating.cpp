@@ -15,9 +15,9 @@ bool Share(const net::PlayerInfo& a, const net::PlayerInfo& b, const char* prope
 }
 
 Circle PlainCircle(const Players& players) {
-  const std::size_t stride = players.size() == 2 ? 2 : 1;
+  const std::vector<rules::Seat> seats = rules::TableSeats(static_cast<int>(players.size()));
   Circle circle{};
-  for (std::size_t i = 0; i < players.size(); ++i) circle[i * stride] = players[i].actor;
+  for (std::size_t i = 0; i < seats.size(); ++i) circle[seats[i]] = players[i].actor;
   return circle;
 }
 
@@ -32,7 +32,10 @@ Circle TeamCircle(const Players& players) {
   const int partner_actor = partner->actor;
   rivals.erase(partner);
   if (!Share(first, rivals[0], Constants::TEAM_CREATOR)) std::swap(rivals[0], rivals[1]);
-  return {first.actor, rivals[0].actor, partner_actor, rivals[1].actor};
+  const Circle by_team{first.actor, partner_actor, rivals[0].actor, rivals[1].actor};
+  Circle circle{};
+  for (int i = 0; i < rules::kSeats; ++i) circle[rules::TeamSeat(i / 2, i % 2)] = by_team[i];
+  return circle;
 }
 
 // The players take the colours in the order of their arrival, and the empty seats those left over.

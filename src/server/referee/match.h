@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "rules/rules.h"
@@ -16,7 +17,7 @@ class Match {
   Match(const Terms& terms, Roster& roster, Announcer& announcer, Dice dice, Time now);
 
   void Hear(Player& sender, const net::EventView& event, Time now);
-  Time Deadline() const { return turn_.deadline; }
+  Time Deadline() const { return turn_->deadline; }
   void TimeOut(Time now);
 
   // For a phone that has missed events; Resynchronise must follow.
@@ -25,7 +26,7 @@ class Match {
   void Resynchronise(Player& player, Time now);
   void Eject(Player& player, Time now);
 
-  bool IsDecided() const { return turn_.step == Step::Decided; }
+  bool IsDecided() const { return !turn_; }
   std::vector<UserId> Winners();
 
  private:
@@ -34,16 +35,16 @@ class Match {
   void Pick(const Player& mover, std::string_view content, Time now);
   void AwaitReport(Time now);
   void EndTurn(Time now);
-  void GiveTurn(rules::Seat seat, Time now);
+  void GiveTurn(const rules::Turn& play, Time now);
   void MissTurn(Time now);
   void GoToBackground(Player& player, Time now);
-  void TakeOffBoard(rules::Seat seat);
 
   Roster& roster_;
   Announcer& announcer_;
   Dice dice_;
   rules::Board board_;
-  Turn turn_;
+  // None once the match is decided.
+  std::optional<Turn> turn_;
 };
 
 }  // namespace tavlora::server::referee

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "rules/board.h"
+
 namespace tavlora::server::referee {
 
 void Roster::ForgetLeavers() {
@@ -38,14 +40,14 @@ int Roster::Count(Standing standing) const {
 }
 
 void Roster::AssignPositions(bool teams) {
-  constexpr std::array<rules::Seat, rules::kSeats> kOrder{0, 2, 1, 3};
   const Selection seated = With(Standing::Seated);
-  std::size_t next = 0;
-  std::size_t next_of_other_team = 2;
-  for (Player& player : seated) {
-    const bool other_team =
+  const std::vector<rules::Seat> seats = rules::TableSeats(static_cast<int>(seated.size()));
+  std::array<int, 2> members{};
+  for (std::size_t i = 0; i < seated.size(); ++i) {
+    Player& player = seated[i];
+    const int team =
         teams && player.details->share_code != seated.front().get().details->share_code;
-    player.position = kOrder.at(other_team ? next_of_other_team++ : next++);
+    player.position = teams ? rules::TeamSeat(team, members[team]++) : seats[i];
   }
 }
 

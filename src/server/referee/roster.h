@@ -48,7 +48,7 @@ class Roster {
   Selection Listed();
   int Count(Standing standing) const;
 
-  // Two players face each other, and so do partners.
+  // In the order of their coming, and partners facing each other.
   void AssignPositions(bool teams);
 
  private:

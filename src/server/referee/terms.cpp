@@ -30,9 +30,10 @@ std::optional<Terms> ReadTerms(const net::RoomInfo& room) {
       json::Read<ModelJson::RoomProperties>(room.properties.Get(Constants::ROOM_PROPERTIES));
   if (!table) return std::nullopt;
   const std::optional<TableKind> kind = KindOf(table->LobbyName, room.max_players);
+  const std::optional<rules::Variant> variant = rules::VariantNamed(table->GameMode.str());
   const std::optional<int> bet = ParseDecimal(table->BetAmount);
-  if (!kind || !bet || *bet < 0 || *bet > kHighestBet) return std::nullopt;
-  return Terms{*kind, rules::VariantNamed(table->GameMode), room.max_players, *bet};
+  if (!kind || !variant || !bet || *bet < 0 || *bet > kHighestBet) return std::nullopt;
+  return Terms{*kind, *variant, room.max_players, *bet};
 }
 
 }  // namespace tavlora::server::referee

@@ -1,23 +1,15 @@
 #pragma once
 
-#include "rules/move.h"
+#include "rules/turn.h"
 #include "server/clock.h"
 
 namespace tavlora::server::referee {
 
-// What the table is waiting for.
-enum class Step {
-  Roll,
-  Pick,
-  Report,   // The move is made, or there is none, and the phones are showing that.
-  Decided,  // Nothing: the match is over.
-};
-
+// The rules' turn, and what the table waits for around it. Once the turn is done, the table waits
+// for the mover's phone to report that it has shown the move.
 struct Turn {
-  rules::Seat seat = 0;
-  Step step = Step::Roll;
+  rules::Turn play;
   Time deadline;
-  int die = 0;
   rules::Outcome outcome;
 };
 

@@ -35,18 +35,18 @@ BgCountModel RunningTurn(const rules::Board& board, const Player& mover, const T
   const auto remaining = std::chrono::ceil<std::chrono::seconds>(turn.deadline - now);
   return {.BgCount = mover.absences,
           .Remainingtime = std::max(0, static_cast<int>(remaining.count())),
-          .Pos = turn.seat,
-          .Color = ColourAt(turn.seat),
+          .Pos = turn.play.seat,
+          .Color = ColourAt(turn.play.seat),
           .UserId = mover.user,
           .TotalActiontime = kTurnSeconds,
-          .IsDiceEnable = turn.step != Step::Report,
-          .IsOpponentPinBite = board.seats[turn.seat].captured};
+          .IsDiceEnable = turn.play.step != rules::Step::Done,
+          .IsOpponentPinBite = board.seats[turn.play.seat].captured};
 }
 
 PinMoveDoneModel FinishedMove(const rules::Board& board, const Player& mover, const Turn& turn) {
-  return {.PinIndexes = ListPins(board.seats[turn.seat]),
+  return {.PinIndexes = ListPins(board.seats[turn.play.seat]),
           .UserId = mover.user,
-          .Dice_Number = turn.die,
+          .Dice_Number = turn.play.die,
           .IsRepeatMyTurn = turn.outcome.extra_turn};
 }
 

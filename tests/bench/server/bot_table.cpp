@@ -73,19 +73,21 @@ void BotTable::Follow(const net::EventView& event) {
 }
 
 void BotTable::BeginTurn(std::string_view content) {
-  const std::string user_id = json::Read<TurnModel>(content)->UserId;
+  const TurnModel turn = *json::Read<TurnModel>(content);
+  turn_ = {.seat = turn.Pos};
+  const std::string& user_id = turn.UserId;
   mover_ = &*std::ranges::find(bots_, user_id, &Bot::user_id);
   Say(kRollShownMs + random_() % kLongestThoughtMs, Constants::SEND_DICE_NUMBER);
 }
 
 void BotTable::SeeRoll(std::string_view content) {
   const DiceNumberModel roll = *json::Read<DiceNumberModel>(content);
-  const bool counts = rules::CountRoll(board_.seats.at(roll.Position), roll.Dice_Number);
-  const auto pins = rules::MovablePins(board_, roll.Position, roll.Dice_Number);
-  if (!counts || pins.empty()) return Say(kRollShownMs, Constants::PIN_MOVE_DONE);
+  rules::Roll(board_, turn_, roll.Dice_Number);
+  const auto pins = rules::MovablePins(board_, turn_);
+  if (pins.empty()) return Say(kRollShownMs, Constants::PIN_MOVE_DONE);
 
   const rules::PinNumber pin = pins[random_() % pins.size()];
-  rules::Apply(board_, rules::PlanMove(board_, {roll.Position, pin}, roll.Dice_Number).value());
+  rules::Choose(board_, turn_, pin);
   const PinSelectModel choice{.PinStartEndPos = {{{std::to_string(pin)}}}};
   Say(kRollShownMs + random_() % kLongestThoughtMs, Constants::PIN_SELECTED, json::Write(choice));
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/net/frames/event.h"
-#include "rules/board.h"
+#include "rules/turn.h"
 #include "support/swarm.h"
 
 namespace tavlora::bench {
@@ -45,6 +45,7 @@ class BotTable {
   std::array<Bot, rules::kSeats> bots_;
   int match_ = 0;
   rules::Board board_;
+  rules::Turn turn_;
   Bot* mover_ = nullptr;
   testing::Swarm::Clock::time_point asked_;
 };

@@ -21,8 +21,7 @@ TEST_F(FriendsTest, AChallengeLeadsFromAFriendsRowToTheFirstRoll) {
   Phone& bob = SignedIn("Bob");
   Go(ann, {"ButtonFriendsActive"});
   EXPECT_THAT(ann.Texts("Text_UserName"), ElementsAre("Bob"));
-  Go(ann, {"Btn_Challenge"});
-  ann.Choose("NoOfPlayers", 1);
+  Go(ann, {"Btn_Challenge", "CreateTable"});
 
   AwaitSight(world, bob, "JoinNow");
   world.Wait(0.4);

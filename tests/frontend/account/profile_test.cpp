@@ -1,6 +1,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include "frontend/account/account_test.h"
+#include "support/wire_tap.h"
 
 namespace tavlora::testing {
 namespace {
@@ -40,6 +41,8 @@ TEST_F(ProfileTest, ANameIsCheckedAndSavingItAloneKeepsThePicture) {
   for (const auto& [name, answer] :
        {std::pair{"", "Enter name"},
         {"Sixteen letters!", "Invalid name, maximum 15 characters are allowed"},
+        {" \u200b\u3000", "A name needs at least one character that can be seen"},
+        {"Ann\u202e", "A name cannot hold control or text direction characters"},
         {"<b>Fifteen</b>!", "Updated Successfully"}}) {
     ann.Type("UserNameEditProfile", name);
     EXPECT_EQ(Answer(ann, "EditSaveButton"), answer);
@@ -47,6 +50,18 @@ TEST_F(ProfileTest, ANameIsCheckedAndSavingItAloneKeepsThePicture) {
   AwaitPoll();
   EXPECT_EQ(ann.Text("UserName"), "<b>Fifteen</b>!");
   EXPECT_EQ(ann.Stored("PHOTO"), photo);
+}
+
+TEST_F(ProfileTest, TheOwnPictureIsFetchedOnceThroughTheCache) {
+  WireTap wire(world.server());
+  Phone& ann = Guest();
+  AwaitPoll();
+  Go(ann, {"ButtonDp"});
+  ann.Restart();
+  LogInAsGuest(world, ann);
+  AwaitPoll();
+  const std::string photo = ann.Stored("PHOTO");
+  EXPECT_EQ(wire.fetched[photo], 1);
 }
 
 TEST_F(ProfileTest, TheCountryListMakesAndFetchesOnlyWhatIsInView) {

@@ -4,14 +4,29 @@
 namespace tavlora::testing {
 namespace {
 
-using WalletTest = AccountTest;
+class WalletTest : public AccountTest {
+ protected:
+  // In the open withdrawal panel.
+  std::string Withdraw(Phone& phone, const char* gold) {
+    phone.Type("WithDrawGoldAmount", gold);
+    return Answer(phone, "ButtonWithdrawSubmit");
+  }
+
+  std::string CodeOf(Phone& phone) {
+    Go(phone, {"ButtonInvite"});
+    return phone.Text("ReferalCodeText").substr(std::string("My referral code: ").size());
+  }
+
+  std::string Redeem(Phone& phone, const std::string& code) {
+    Go(phone, {"ClaimButton"});
+    phone.Type("ReferCodeText", code);
+    return Answer(phone, "ButtonClaimSubmit");
+  }
+};
 
 TEST_F(WalletTest, AWithdrawalIsCheckedOnBothSidesAndTakesTheGold) {
   Phone& ann = Guest();
-  const auto withdraw = [&](const char* gold) {
-    ann.Type("WithDrawGoldAmount", gold);
-    return Answer(ann, "ButtonWithdrawSubmit");
-  };
+  const auto withdraw = [&](const char* gold) { return Withdraw(ann, gold); };
   Go(ann, {"ButtonWithdraw"});
   EXPECT_EQ(withdraw(""), "Enter Gold Amount");
   for (const char* gold : {"0", "-5", "lots", "2501"}) {
@@ -33,25 +48,38 @@ TEST_F(WalletTest, AWithdrawalIsCheckedOnBothSidesAndTakesTheGold) {
 TEST_F(WalletTest, OnlyAnAcceptedReferralCodeCountsAsRedeemed) {
   Phone& ann = Guest();
   Phone& bob = Guest();
-  const auto code_of = [&](Phone& phone) {
-    Go(phone, {"ButtonInvite"});
-    return phone.Text("ReferalCodeText").substr(std::string("My referral code: ").size());
-  };
-  const auto redeem = [&](const std::string& code) {
-    Go(bob, {"ClaimButton"});
-    bob.Type("ReferCodeText", code);
-    return Answer(bob, "ButtonClaimSubmit");
-  };
-  EXPECT_EQ(redeem(code_of(bob)), "You cannot redeem your own code");
-  EXPECT_EQ(redeem("NOBODY"), "Invalid referral code");
+  EXPECT_EQ(Redeem(bob, CodeOf(bob)), "You cannot redeem your own code");
+  EXPECT_EQ(Redeem(bob, "NOBODY"), "Invalid referral code");
   EXPECT_EQ(bob.Stored("IS_REFERED"), "false");
-  EXPECT_THAT(redeem(code_of(ann)), HasSubstr("500 Gold"));
+  EXPECT_THAT(Redeem(bob, CodeOf(ann)), HasSubstr("500 Gold"));
   EXPECT_FALSE(bob.Sees("ClaimButton"));
 
   AwaitPoll();
   EXPECT_EQ(bob.Stored("IS_REFERED"), "true");
   EXPECT_EQ(ann.Text("GoldCounterLabel"), "3000");
   EXPECT_EQ(bob.Text("GoldCounterLabel"), "3000");
+}
+
+// The gold tests let the player to no table that it cannot pay for, nor keep it from one that it
+// can, in the seconds before the next poll.
+TEST_F(WalletTest, AWithdrawalCountsForTheGoldTestsAtOnce) {
+  Phone& bob = Guest();
+  Go(bob, {"ButtonWithdraw"});
+  bob.Type("WithDrawMessage", "bob@example.org");
+  bob.Choose("PaymentMethod", 1);
+  EXPECT_THAT(Withdraw(bob, "2450"), HasSubstr("recorded"));
+  EXPECT_EQ(Answer(bob, "Button1On1"), "Please Buy Gold Minimum 100 Gold Is Required");
+}
+
+TEST_F(WalletTest, ARedeemedCodeCountsForTheGoldTestsAtOnce) {
+  const std::string code = CodeOf(Guest());
+  world.server().WriteConfig(R"({"startingGold": 50})");
+  Phone& bob = Guest();
+  EXPECT_EQ(Answer(bob, "Button1On1"), "Please Buy Gold Minimum 100 Gold Is Required");
+  Go(bob, {"ButtonInvite"});
+  EXPECT_THAT(Redeem(bob, code), HasSubstr("500 Gold"));
+  Go(bob, {"ButtonCloseInvite", "Button1On1"});
+  EXPECT_TRUE(bob.Sees("ButtonPlay"));
 }
 
 TEST_F(WalletTest, TheVideoPopupShowsTheServersOffer) {

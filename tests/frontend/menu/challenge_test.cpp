@@ -22,7 +22,7 @@ class Challenge : public MenuTest {
   void ChallengeBen() {
     PickBen();
     Offer(ann, "ClassicMaster", 200);
-    ann.Choose("NoOfPlayers", 1);
+    ann.Tap("CreateTable");
     TableCode(ann);
     world.Wait(1);
   }
@@ -44,6 +44,22 @@ TEST_F(Challenge, LeadsToTheChallengersTableAndItsRules) {
   ben.Tap("JoinNow");
   EXPECT_EQ(Arrival(ben), "private_table Master 200 x2");
   EXPECT_EQ(GoldLeft(ben), 0);
+}
+
+TEST_F(Challenge, IsForTwoWhateverTheLastTableWasFor) {
+  SignInBoth(2500);
+  OpenPrivateTable(world, ann, 4, "Classic");
+  LeaveTable(ann);
+  PickBen();
+  ann.Tap("NoOfPlayers");
+  EXPECT_FALSE(ann.Sees("Option_3")) << "a challenge offers a table of four";
+  EXPECT_EQ(ann.Text("CreateTable"), "Create for 2");
+  ann.Tap("CreateTable");
+  EXPECT_EQ(Arrival(ann), "private_table Classic 100 x2");
+  world.Wait(1);
+  ben.Tap("JoinNow");
+  EXPECT_EQ(Arrival(ben), "private_table Classic 100 x2");
+  EXPECT_EQ(GoldLeft(ben), 2400);
 }
 
 TEST_F(Challenge, ThatIsTooDearJoinsNothingAndLeavesTheMenuWorking) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/forms/name.h"
 #include "support/offline_phone.h"
 
 namespace tavlora::testing {
@@ -81,6 +82,17 @@ TEST_F(OfflineSetUp, ANameHasFifteenCharactersAtMost) {
 
   phone.Type("InputFieldPlayerNames_0", "Zoë Ångström-Öz");
   EXPECT_EQ(Play().front(), "Zoë Ångström-Öz Red");
+}
+
+TEST_F(OfflineSetUp, ANameIsTrimmedAndOneThatShowsBlankOrTurnsTextAroundIsRefused) {
+  for (const char* name : {"   ", "\u200b\u200d", "\u202eAnn", "\u2067Ann\u2069"}) {
+    phone.Type("InputFieldPlayerNames_1", name);
+    phone.Tap("ButtonPlay");
+    EXPECT_EQ(phone.Text("TextMessage"), forms::CheckName(name).value_or("")) << name;
+    phone.Tap("ok");
+  }
+  phone.Type("InputFieldPlayerNames_1", "\u3000 Noor  ");
+  EXPECT_THAT(Play(), ElementsAre("Player 1 Red", "Noor Green"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace {
 using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 class Options : public ::testing::Test {
@@ -72,6 +73,16 @@ TEST_F(Options, AGameNamesItsRulesAndOpensTheirPage) {
   EXPECT_FALSE(phone.Sees("PanelQuick"));
   phone.Tap("ButtonClose");
   EXPECT_FALSE(phone.Sees("RulesPopup"));
+}
+
+TEST_F(Options, EachVariantsRulesTellOfTheSixThatAFullYardGets) {
+  Tap({"ButtonOptions", "ButtonRules"});
+  for (const char* tab : {"ButtonClassic", "ButtonQuick", "ButtonMaster"}) {
+    phone.Tap(tab);
+    EXPECT_THAT(phone.Texts("RuleText"),
+                Contains(HasSubstr("With all four in the yard, a six comes by your fourth roll.")))
+        << tab;
+  }
 }
 
 TEST_F(Options, AGameOffersRulesSettingsAndTheWayOut) {

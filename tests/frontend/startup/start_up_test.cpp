@@ -58,6 +58,28 @@ TEST(StartUp, MaintenanceCoversTheMenuUntilItEndsAndThenLeadsToTheLogin) {
   EXPECT_EQ(phone.Scene(), "Menu");
 }
 
+TEST(StartUp, AMaintenanceReadsWholeWhicheverOfItsDatesItNames) {
+  struct Case {
+    std::string dates;
+    std::string text;
+  };
+  const std::vector<Case> cases{
+      {R"(, "startDate": "dusk", "stopDate": "dawn")", "Moving\n\n from dusk\n\n to dawn"},
+      {R"(, "startDate": "dusk")", "Moving\n\n from dusk\n\n until further notice"},
+      {R"(, "stopDate": "dawn")", "Moving\n\n until dawn"},
+      {"", "Moving\n\n until further notice"},
+  };
+  World world;
+  Phone& phone = world.AddPhone();
+  AwaitScene(world, phone, "Login");
+  for (const Case& maintenance : cases) {
+    world.server().WriteConfig(R"({"maintenance": [{"title": "Back soon", "msg": "Moving")" +
+                               maintenance.dates + "}]}");
+    world.Wait(5.5);
+    EXPECT_EQ(phone.Text("MaintanaceMessage/TextMsg"), maintenance.text) << maintenance.dates;
+  }
+}
+
 TEST(StartUp, AnyOtherVersionGetsNoFurtherThanTheUpdateLink) {
   for (const std::string version : {"2.0", "2.2"}) {
     World world(

@@ -92,5 +92,24 @@ TEST(BackKey, WarnsOfTheBetOnlyWhileTheMatchRuns) {
   EXPECT_EQ(world.server().GoldOf(UserOf(leaver)), 2400);
 }
 
+// Neither the menu button, which lies above the waiting panel, nor the back key asks again.
+TEST(ExitDialog, TheLeaveQuestionOfAWaitingTableIsAnsweredBeforeAnythingElse) {
+  World world;
+  Phone& phone = *LogInGuests(world, 1).front();
+  OpenPrivateTable(world, phone, 2, "Classic");
+  phone.Tap("BackButton");
+  phone.Tap("ButtonMenu");
+  world.Wait(0.5);
+  EXPECT_FALSE(phone.Sees("PopupMenu"));
+  EXPECT_TRUE(phone.Sees("Popup_Msg"));
+
+  phone.Back();
+  world.Wait(0.5);
+  EXPECT_FALSE(phone.Sees("text_msg")) << "a second exit dialog";
+  EXPECT_FALSE(phone.Sees("Popup_Msg"));
+  phone.Tap("ButtonMenu");
+  EXPECT_TRUE(phone.Sees("PopupMenu"));
+}
+
 }  // namespace
 }  // namespace tavlora::testing

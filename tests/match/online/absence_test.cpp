@@ -49,13 +49,14 @@ TEST_F(Absence, ADropBeforeThePickKeepsTheNumber) {
 
 TEST_F(Absence, ACaptureMissedWhileAwayOpensTheHomeColumnOnThatPhoneToo) {
   Start(3, "Quick");
-  Phone& away = *phones[1];
+  // The third to come sits opposite the first.
+  Phone& away = *phones[2];
   // Red reaches its 16th cell, and yellow takes it there with a 2 from its start.
   world.server().Dice({6, 5, 1, 1, 5, 1, 1, 5, 6, 2, 1});
   for (int roll = 0; roll < 8; ++roll) PlayTurn(world, phones, "Quick");
   away.Network(false);
-  for (int roll = 0; roll < 2; ++roll) PlayTurn(world, {phones[2]}, "Quick");
-  phones[2]->Tap("Dice");
+  for (int roll = 0; roll < 2; ++roll) PlayTurn(world, {phones[1]}, "Quick");
+  phones[1]->Tap("Dice");
   world.Wait(3);
   away.Network(true);
   AwaitReturn(away);
@@ -86,11 +87,12 @@ TEST_F(Absence, ALeaverForfeitsTheBetAndTheOthersPlayOn) {
   Start(3);
   GiveUp(*phones[0]);
   PlayTurn(world, phones);
-  EXPECT_TRUE(phones[1]->Sees("LeftPlayerPanel_2"));
-  EXPECT_FALSE(phones[1]->Board().seats[2].playing);
-  GiveUp(*phones[1]);
-  AwaitSight(world, *phones[2], "WinPopup");
-  EXPECT_THAT((std::array{Gain(*phones[0]), Gain(*phones[1]), Gain(*phones[2])}),
+  // The third to come sits opposite the first.
+  EXPECT_TRUE(phones[2]->Sees("LeftPlayerPanel_2"));
+  EXPECT_FALSE(phones[2]->Board().seats[2].playing);
+  GiveUp(*phones[2]);
+  AwaitSight(world, *phones[1], "WinPopup");
+  EXPECT_THAT((std::array{Gain(*phones[0]), Gain(*phones[2]), Gain(*phones[1])}),
               ElementsAre(-100, -100, 200));
 }
 

@@ -40,10 +40,12 @@ class RefereedTable : public LocalTable {
   static void Rolled(const std::string& user, int die) {
     HearOf(user, 105, R"("Dice_Number":)" + std::to_string(die));
   }
-  static void Moved(const std::string& user, int die, const std::string& pin) {
+  static void Moved(const std::string& user, int die, const std::string& pin,
+                    const std::string& to = "") {
+    const std::string destination = to.empty() ? "" : R"(,"PosTo":")" + to + R"(")";
     HearOf(user, 106,
            R"("Dice_Number":)" + std::to_string(die) + R"(,"PinStartEndPos":[{"PinIndex":")" + pin +
-               R"("}])");
+               R"("}])" + destination);
   }
   static void Placed(const std::string& user, int index, int absences = 0) {
     Hear(180, R"([{"UserId":")" + user + R"(","PinIndexes":[{"_PinIndex":)" +
@@ -85,7 +87,7 @@ TEST_F(RefereedTable, OnlyTheOwnTurnVibratesAndGivesTheDie) {
 }
 
 TEST_F(RefereedTable, ABurstIsPlayedOneMoveAfterTheOther) {
-  Put(0, {30, -1, -1, -1});
+  Placed("me", 30);
   for (const auto& [user, die, pin] :
        {std::tuple{"you", 6, "1"}, {"you", 3, "1"}, {"you", 6, "2"}}) {
     Turn(user);
@@ -121,6 +123,20 @@ TEST_F(RefereedTable, AnEventThatMakesNoSenseChangesNothing) {
   Moved("you", 6, "3");
   Do("wait 1");
   EXPECT_THAT(PinsOf(2), ElementsAre(-1, -1, -1, 1));
+}
+
+// This phone would not have moved the pin at all, and then not as far.
+TEST_F(RefereedTable, TheMoveIsTheOneThatTheRefereeAnnounces) {
+  Turn("you");
+  Rolled("you", 3);
+  Moved("you", 3, "0", "4");
+  Do("wait 1");
+  EXPECT_THAT(PinsOf(2), ElementsAre(4, -1, -1, -1));
+  Turn("you");
+  Rolled("you", 6);
+  Moved("you", 6, "0", "12");
+  Do("wait 1");
+  EXPECT_THAT(PinsOf(2), ElementsAre(12, -1, -1, -1));
 }
 
 TEST_F(RefereedTable, AResynchronisationLeavesNoRingOrSixAndTakesUpAMoveWhoseRollItMissed) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "support/online_play.h"
 
 namespace tavlora::testing {
@@ -29,7 +31,16 @@ TEST_P(WholeMatch, IsPlayedByTapsToItsResultAndTheGoldAddsUp) {
     EXPECT_EQ(phone->Text("WinningAmount"), std::to_string(kBet * players) + " k Gold");
   }
   world.SetStep(0.7);
-  PlayToResult(world, phones, variant);
+  // A seat of a team that is home before its partner is told so, and has not won yet.
+  std::set<Phone*> home_first;
+  PlayToResult(world, phones, variant, [&] {
+    for (Phone* phone : phones) {
+      if (phone->Sees("WinPopup") && phone->Text("Headline") == "Home! Your partner plays on") {
+        home_first.insert(phone);
+      }
+    }
+  });
+  EXPECT_EQ(home_first.empty(), kind != TableKind::Team);
 
   const int winners = kind == TableKind::Team ? 2 : 1;
   const int share = kBet * players / winners;

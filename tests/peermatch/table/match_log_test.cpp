@@ -158,10 +158,10 @@ void PlayWholeMatch(rules::Variant variant, int players, bool teams, std::mt1993
 
 TEST(AutomaticMatches, EndAndASnapshotAlwaysTellsWhatTheOtherPhoneHasFollowed) {
   std::mt19937 random(1);
-  for (const char* variant : {"Classic", "Quick", "Master"}) {
+  for (const rules::Variant variant : rules::kVariants) {
     for (int round = 0; round < 24; ++round) {
       const bool teams = round % 4 == 3;
-      PlayWholeMatch(rules::VariantNamed(variant), teams ? 4 : 2 + round % 4, teams, random);
+      PlayWholeMatch(variant, teams ? 4 : 2 + round % 4, teams, random);
     }
   }
 }

@@ -1,5 +1,8 @@
 #include "platform/engine/input.h"
 
+#include <map>
+#include <vector>
+
 #include "platform/engine/screen.h"
 #include "platform/ui/widgets.h"
 #include "support/engine_test.h"
@@ -47,6 +50,38 @@ TEST_F(Finger, ASecondTapInTheSameFrameMissesAButtonThatTheFirstOneHid) {
   Screen::Tap(button);
   Frame();
   EXPECT_EQ(payments, 1);
+}
+
+// In a tall window a band above the layout holds a button too.
+TEST_F(Finger, AShownDialogTakesEveryTapOutsideItWhateverIsDrawnAboveIt) {
+  Screen::Resize(540, 1260);
+  const Object canvas = Show(R"(
+      Item {
+          Popup { objectName: "Question"; SlabButton { objectName: "Inside" } }
+      }
+      SlabButton { objectName: "Above"; y: 880 }
+      SlabButton { objectName: "Band"; y: -100 })");
+  const Object lasting =
+      Scenes::Lasting().Instantiate(Template("Lasting", R"(SlabButton { objectName: "Lasting" })"));
+  const std::vector<ui::Button> buttons{canvas.Find("Inside"), canvas.Find("Above"),
+                                        canvas.Find("Band"), lasting};
+  std::map<std::string, int> taps;
+  for (const ui::Button& button : buttons) {
+    button.OnClick(scope, [&taps, name = button.Name()] { ++taps[name]; });
+  }
+  const auto tap_all = [&] {
+    for (const ui::Button& button : buttons) {
+      Screen::Tap(button);
+      Frame();
+    }
+  };
+  tap_all();
+  EXPECT_EQ(taps, (std::map<std::string, int>{{"Inside", 1}}));
+  canvas.Find("Question").Hide();
+  tap_all();
+  EXPECT_EQ(taps,
+            (std::map<std::string, int>{{"Above", 1}, {"Band", 1}, {"Inside", 1}, {"Lasting", 1}}));
+  Screen::Resize(540, 960);
 }
 
 TEST_F(Finger, TheBackKeyClosesAnOpenSheetAndOtherwiseCountsForOneFrame) {

@@ -1,3 +1,4 @@
+#include "core/forms/name.h"
 #include "core/records/rpc_data.h"
 #include "server/backend/backend_test.h"
 
@@ -126,6 +127,32 @@ TEST_F(AccountsTest, NameAvatarAndCountryAreCheckedAndKept) {
   EXPECT_EQ(seat.name, "'); DROP TABLE");
   EXPECT_EQ(seat.photo, "/pictures/avatars/owl.svg");
   EXPECT_EQ(seat.country_name, "Germany");
+}
+
+TEST_F(AccountsTest, ANameIsTrimmedAndOneThatShowsBlankOrTurnsTextAroundIsRefused) {
+  const Player ann = Guest("a");
+  const auto save = [&](const std::string& name) {
+    return Verdict(ann, "updateuserdata", {{"imageUrl", ""}, {"UserName", name}});
+  };
+  const auto sign_in = [&](const std::string& name) {
+    return Verdict({}, "createuserprofile",
+                   {{"registerType", "Facebook"},
+                    {"facebookid", name},
+                    {"userName", name},
+                    {"deviceId", "b"}});
+  };
+  for (const std::string name : {"   ", "\u200b\u2060", "\u202eAnn", "Ann\u2066", "Ann\nLee"}) {
+    EXPECT_EQ(save(name), forms::CheckName(name).value_or("accepted")) << name;
+    EXPECT_THAT(sign_in(name), ::testing::AllOf(HasSubstr("name"), Not("accepted"))) << name;
+  }
+  EXPECT_EQ(Poll(ann).UserName, ann.profile.userName);
+
+  EXPECT_EQ(Get<ModelJson::UpdateProfilePicNameData>(ann, "updateuserdata",
+                                                     {{"imageUrl", ""}, {"UserName", "  Ann  "}})
+                .UserName,
+            "Ann");
+  EXPECT_EQ(Poll(ann).UserName, "Ann");
+  EXPECT_EQ(Social("\u3000Wolfgang Amadé Mozart").profile.userName, "Wolfgang Amadé");
 }
 
 TEST_F(AccountsTest, TwoServersCannotShareAFolder) {

@@ -61,6 +61,19 @@ TEST_F(RoutesTest, EveryListedPictureIsServedAndNoOtherFile) {
   EXPECT_THAT(Fetch("/privacypolicy/index").body, HasSubstr("<h1>Privacy"));
 }
 
+// A phone parses a flag in the frame in which it arrives. The few flags drawn in great detail
+// would hold that frame up, so they are served as drawings of our own.
+TEST_F(RoutesTest, NoFlagIsServedThatTakesAFrameToParse) {
+  constexpr std::size_t kLargestFlag = 200'000;
+  options.assets_folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+  Restart();
+  for (const auto& country : Get<std::vector<ModelJson::CountryData>>({}, "getcountrylist")) {
+    const HttpReply flag = Fetch(country.CountryFlag);
+    EXPECT_EQ(flag.status, 200) << country.CountryName;
+    EXPECT_LT(flag.body.size(), kLargestFlag) << country.CountryName;
+  }
+}
+
 TEST_F(RoutesTest, MalformedRequestsAreRefusedAndMakeNoAccount) {
   for (const char* form : {"", "&&=", "registerType=Guest", "registerType=King&deviceId=a",
                            "registerType=Guest&deviceId=%", "registerType=Guest&deviceId=%zz",

@@ -19,7 +19,7 @@ class RandomPlay {
       : table_((setup.dice = SeededDice(seed), setup)),
         random_(seed),
         seats_(setup.seats),
-        board_(rules::NewBoard(rules::VariantNamed(setup.variant), setup.seats,
+        board_(rules::NewBoard(rules::VariantNamed(setup.variant).value(), setup.seats,
                                setup.kind == Constants::GAMETYPE_TEAM_UP)) {}
 
   void PlayToTheEnd() {
@@ -43,8 +43,9 @@ class RandomPlay {
 
   void PlayOn() {
     if (!IsActive(mover_)) return OneIn(8) ? table_.Wait(30s) : table_.Rejoin(mover_);
-    if (die_ == 0) return table_.Say(mover_, Constants::SEND_DICE_NUMBER);
-    if (!movable_.empty()) return table_.Pick(mover_, movable_[Below(movable_.size())]);
+    if (turn_.step == rules::Step::Roll) return table_.Say(mover_, Constants::SEND_DICE_NUMBER);
+    const std::vector<rules::PinNumber> movable = rules::MovablePins(board_, turn_);
+    if (!movable.empty()) return table_.Pick(mover_, movable[Below(movable.size())]);
     OneIn(10) ? table_.Wait(5s) : table_.Say(mover_, Constants::PIN_MOVE_DONE);
   }
 
@@ -66,7 +67,8 @@ class RandomPlay {
       if (code == 4) BeginTurn(*json::Read<TurnModel>(content));
       if (code == 105) Rolled(*json::Read<DiceNumberModel>(content));
       if (code == 106) Moved(*json::Read<PinSelectModel>(content));
-      if (code == 16) rules::Leave(board_, position_[json::Read<FlashMsgModel>(content)->UserId]);
+      if (code == 16)
+        rules::Leave(board_, turn_, position_[json::Read<FlashMsgModel>(content)->UserId]);
       if (code == 180) Compare(*json::Read<std::vector<UpdatedPlayerPosition>>(content));
       over_ |= code == 12;
     }
@@ -78,30 +80,26 @@ class RandomPlay {
 
   void BeginTurn(const TurnModel& turn) {
     EXPECT_TRUE(rules::IsRacing(board_, turn.Pos));
-    if (again_ && board_.seats[seat_].playing) {
-      EXPECT_EQ(turn.Pos, seat_);
+    if (turn_.again && board_.seats[turn_.seat].playing) {
+      EXPECT_EQ(turn.Pos, turn_.seat);
     }
     EXPECT_EQ(turn.IsOpponentPinBite, board_.seats[turn.Pos].captured);
     mover_ = std::stoi(turn.UserId.str());
-    seat_ = turn.Pos;
-    die_ = 0;
-    again_ = false;
-    movable_.clear();
+    turn_ = {.seat = turn.Pos};
   }
 
   void Rolled(const DiceNumberModel& roll) {
-    if (die_ != 0) {
-      EXPECT_EQ(roll.Dice_Number, die_);
+    if (turn_.step != rules::Step::Roll) {
+      EXPECT_EQ(roll.Dice_Number, turn_.die);
       return;
     }
-    die_ = roll.Dice_Number;
-    if (rules::CountRoll(board_.seats[seat_], die_)) movable_ = MovablePins(board_, seat_, die_);
+    EXPECT_TRUE(rules::Roll(board_, turn_, roll.Dice_Number));
   }
 
   void Moved(const PinSelectModel& choice) {
     const int pin = std::stoi(choice.PinStartEndPos->front().PinIndex.str());
-    ASSERT_THAT(std::exchange(movable_, {}), testing::Contains(pin));
-    again_ = rules::Apply(board_, rules::PlanMove(board_, {seat_, pin}, die_).value()).extra_turn;
+    ASSERT_THAT(rules::MovablePins(board_, turn_), testing::Contains(pin));
+    ASSERT_TRUE(rules::Choose(board_, turn_, pin));
     EXPECT_EQ(rules::BrokenInvariant(board_), std::nullopt);
   }
 
@@ -119,10 +117,7 @@ class RandomPlay {
   rules::Board board_;
   std::map<std::string, rules::Seat> position_;
   int mover_ = 0;
-  rules::Seat seat_ = 0;
-  int die_ = 0;
-  std::vector<rules::PinNumber> movable_;
-  bool again_ = false;
+  rules::Turn turn_;
   bool over_ = false;
 };
 
@@ -132,10 +127,10 @@ TEST(RandomPlay, EveryTableEndsWithTheBoardsAgreedAndTheGoldWhole) {
                                       {Constants::GAMETYPE_PRIVATE_TABLE, 3},
                                       {Constants::GAMETYPE_TEAM_UP, 4}};
   for (TableSetup setup : kinds) {
-    for (const char* variant : {"Classic", "Quick", "Master"}) {
+    for (const rules::Variant variant : rules::kVariants) {
       for (std::uint32_t seed = 1; seed <= 8 && !HasFailure(); ++seed) {
-        SCOPED_TRACE(setup.kind + " " + variant + " seed " + std::to_string(seed));
-        setup.variant = variant;
+        setup.variant = rules::NameOf(variant);
+        SCOPED_TRACE(setup.kind + " " + setup.variant + " seed " + std::to_string(seed));
         RandomPlay(setup, seed).PlayToTheEnd();
       }
     }

@@ -1,7 +1,10 @@
 #include "platform/engine/qt/host.h"
 
+#include <QPointF>
+
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
+#include "platform/engine/qt/modal_guard.h"
 
 namespace tavlora {
 
@@ -10,6 +13,8 @@ void Host::pointer(double x, double y, bool down) {
 }
 
 void Host::back() { Input::PressBack(); }
+
+bool Host::dialogTakes(double x, double y) { return DialogTakesPress({x, y}); }
 
 void Host::buttonTapped() {
   Engine::Post([] { Input::ButtonTapped.Emit(); });

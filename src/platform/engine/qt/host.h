@@ -11,6 +11,8 @@ class Host : public QObject {
  public:
   Q_INVOKABLE void pointer(double x, double y, bool down);
   Q_INVOKABLE void back();
+  // Whether a dialog keeps a press at this point of the surface from what is drawn there.
+  Q_INVOKABLE bool dialogTakes(double x, double y);
   Q_INVOKABLE void buttonTapped();
 };
 

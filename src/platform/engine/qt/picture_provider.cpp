@@ -20,8 +20,15 @@ namespace {
 
 constexpr int kLongestSide = 4096;
 
+struct Download {
+  std::weak_ptr<const std::string> bytes;
+  // Parsed when it arrived, so that it is not parsed again to be drawn: a detailed flag takes
+  // longer to parse than a frame lasts.
+  std::shared_ptr<QSvgRenderer> svg;
+};
+
 // By name, which is made from the bytes.
-std::map<std::string, std::weak_ptr<const std::string>> downloads;
+std::map<std::string, Download> downloads;
 
 std::filesystem::path FileOf(std::string_view name) {
   return Engine::Assets() / "pictures" / (std::string(name) + ".svg");
@@ -29,7 +36,7 @@ std::filesystem::path FileOf(std::string_view name) {
 
 QByteArray BytesOf(const std::string& name) {
   if (const auto download = downloads.find(name); download != downloads.end()) {
-    const auto bytes = download->second.lock();
+    const auto bytes = download->second.bytes.lock();
     return bytes ? QByteArray::fromStdString(*bytes) : QByteArray();
   }
   QFile file(FileOf(name));
@@ -54,8 +61,12 @@ QSize Fitted(QSize natural, QSize wanted) {
   return wanted.isEmpty() ? natural : natural.scaled(wanted, Qt::KeepAspectRatio);
 }
 
-QImage DrawSvg(const QByteArray& bytes, QSize wanted) {
-  QSvgRenderer svg(bytes);
+std::shared_ptr<QSvgRenderer> ParsedSvg(const std::string& name) {
+  const auto download = downloads.find(name);
+  return download == downloads.end() ? nullptr : download->second.svg;
+}
+
+QImage DrawSvg(QSvgRenderer& svg, QSize wanted) {
   if (!svg.isValid()) return {};
   // Some flags have a square view box in an oblong frame, and draw beyond the box to fill it.
   if (svg.defaultSize() != svg.viewBox().size()) svg.setAspectRatioMode(Qt::KeepAspectRatio);
@@ -66,6 +77,11 @@ QImage DrawSvg(const QByteArray& bytes, QSize wanted) {
   QPainter painter(&image);
   svg.render(&painter);
   return image;
+}
+
+QImage DrawSvg(const QByteArray& bytes, QSize wanted) {
+  QSvgRenderer svg(bytes);
+  return DrawSvg(svg, wanted);
 }
 
 QImage ReadBitmap(QByteArray bytes, QSize wanted) {
@@ -87,12 +103,19 @@ class PictureProvider : public QQuickImageProvider {
   PictureProvider() : QQuickImageProvider(Image) {}
 
   QImage requestImage(const QString& address, QSize* size, const QSize& wanted) override {
-    const QString colour = address.section('?', 1);
-    QByteArray bytes = BytesOf(address.section('?', 0, 0).toStdString());
-    if (!colour.isEmpty()) bytes.replace("\"#fff\"", "\"#" + colour.toLatin1() + "\"");
-    const QImage image = Draw(bytes, wanted);
+    const QImage image = Draw(address, wanted);
     if (size) *size = image.size();
     return image;
+  }
+
+ private:
+  static QImage Draw(const QString& address, QSize wanted) {
+    const std::string name = address.section('?', 0, 0).toStdString();
+    const QString colour = address.section('?', 1);
+    if (const auto svg = ParsedSvg(name); svg && colour.isEmpty()) return DrawSvg(*svg, wanted);
+    QByteArray bytes = BytesOf(name);
+    if (!colour.isEmpty()) bytes.replace("\"#fff\"", "\"#" + colour.toLatin1() + "\"");
+    return tavlora::Draw(bytes, wanted);
   }
 };
 
@@ -112,16 +135,25 @@ Picture Picture::Resource(std::string_view name) {
 }
 
 std::optional<Picture> Picture::Decode(std::string bytes) {
-  const QByteArray data = QByteArray::fromStdString(bytes);
-  if (IsSvg(data) && NamesAFile(data)) return std::nullopt;
-  if (Draw(data, {8, 8}).isNull()) return std::nullopt;
-
-  std::erase_if(downloads, [](const auto& download) { return download.second.expired(); });
+  std::erase_if(downloads, [](const auto& download) { return download.second.bytes.expired(); });
   Picture picture;
   picture.name_ = Digest(bytes);
-  picture.bytes_ = downloads[picture.name_].lock();
-  if (!picture.bytes_) picture.bytes_ = std::make_shared<const std::string>(std::move(bytes));
-  downloads[picture.name_] = picture.bytes_;
+  if (const auto known = downloads.find(picture.name_); known != downloads.end()) {
+    picture.bytes_ = known->second.bytes.lock();
+    return picture;
+  }
+
+  const QByteArray data = QByteArray::fromStdString(bytes);
+  std::shared_ptr<QSvgRenderer> svg;
+  if (IsSvg(data)) {
+    if (NamesAFile(data)) return std::nullopt;
+    svg = std::make_shared<QSvgRenderer>(data);
+    if (!svg->isValid()) return std::nullopt;
+  } else if (ReadBitmap(data, {8, 8}).isNull()) {
+    return std::nullopt;
+  }
+  picture.bytes_ = std::make_shared<const std::string>(std::move(bytes));
+  downloads[picture.name_] = {picture.bytes_, std::move(svg)};
   return picture;
 }
 

@@ -45,7 +45,7 @@ Accounts::Newcomer TestSignIn(const Call& call) {
   Require(call.services.config.Current().testSignIn.value_or(call.services.loopback),
           "This server does not allow the test sign-in");
   const std::string& id = RequiredId(call, "facebookid");
-  const std::string name = Shortened(call.Field("userName"));
+  const std::string name = Shortened(forms::TrimName(call.Field("userName")));
   Require(forms::CheckName(name));
   return {.identity_hash = call.services.hash("social:" + id), .social_id = id, .name = name};
 }

@@ -32,9 +32,10 @@ json::Any GetUserData(Call& call) {
 
 json::Any UpdateUserData(Call& call) {
   const Account me = call.Me();
-  const std::string& name = call.Field("UserName");
+  const std::string& typed = call.Field("UserName");
   const std::string& chosen = call.Field("imageUrl");
-  Require(forms::CheckName(name));
+  Require(forms::CheckName(typed));
+  const std::string name(forms::TrimName(typed));
   const auto avatar = chosen.empty() ? me.avatar : call.services.pictures.FindAvatar(chosen);
   Require(avatar.has_value(), "Please choose one of the pictures");
   call.services.accounts.SetNameAndAvatar(me.id, name, *avatar);

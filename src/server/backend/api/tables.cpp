@@ -1,6 +1,7 @@
 #include "core/constants/names.h"
 #include "platform/json/date_time.h"
 #include "platform/json/json.h"
+#include "rules/board.h"
 #include "server/backend/api/handlers.h"
 
 namespace tavlora::server::backend::api {
@@ -12,9 +13,7 @@ Booking OpenPair(const Call& call, const Account& me) {
   const std::string& variant = call.Field("gameVariation");
   const int bet = ParseDecimal(call.Field("bet")).value_or(0);
   Require(call.Field("playerAction") == "play", "Invalid playerAction");
-  Require(variant == Names::GameMode_Classic || variant == Names::GameMode_Quick ||
-              variant == Names::GameMode_Master,
-          "Invalid gameVariation");
+  Require(rules::VariantNamed(variant).has_value(), "Invalid gameVariation");
   Require(bet > 0, "Invalid bet");
   Require(bet <= me.gold, "Please Buy Gold");
   return call.services.team_bookings.Open(me.id, variant, bet, call.caller.live.team_tables,

@@ -1,4 +1,4 @@
-#include "match/turn_display.h"
+#include "match/seats/turn_display.h"
 
 #include "core/constants.h"
 #include "core/preferences.h"

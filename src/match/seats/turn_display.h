@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/seats.h"
+#include "match/seats/seats.h"
 
 namespace tavlora {
 

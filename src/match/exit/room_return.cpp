@@ -1,10 +1,8 @@
-#include "match/online/room_return.h"
+#include "match/exit/room_return.h"
 
 #include "core/constants.h"
 #include "core/photon_manager.h"
-#include "core/preferences.h"
 #include "core/rpc_controller.h"
-#include "match/online/event_controller.h"
 #include "platform/engine/scenes.h"
 #include "platform/net/room_client.h"
 
@@ -26,7 +24,7 @@ void RoomReturn::LoadMenuScene() { Scenes::Load(Constants::Scene_MenuScene); }
 
 void RoomReturn::Rejoin(const ModelSocialProfile::PresentRoomName& room) {
   if (net::RoomClient::Instance().InRoom()) {
-    if (EventController::Instance) EventController::Instance->ForeGround(Preferences::GetUserId());
+    StillInRoom.Emit();
     return;
   }
   presentRoomNames = room;

@@ -1,4 +1,4 @@
-#include "match/player_controller.h"
+#include "match/seats/player_controller.h"
 
 #include "board/materials.h"
 #include "core/application_manager.h"
@@ -29,7 +29,6 @@ void PlayerController::SetData(const Playerdata& data) {
     Run(ApplicationManager::GetImageFromURL(data.CountryFlag, ImgCountryFlag));
   }
   LeftPlayerPanel.Hide();
-  board_.AddSeat(seat_);
 }
 
 void PlayerController::SetDataForOffline(const Playerdata& data) {
@@ -53,7 +52,6 @@ void PlayerController::RemoveData() {
   ImgCountryFlag.SetPicture({});
   ImgProfilePic.SetPicture({});
   LeftPlayerPanel.Show();
-  board_.RemoveSeat(seat_);
 }
 
 void PlayerController::SetDataForSearchingPlayerAnimation(const Playerdata& data) {

@@ -2,6 +2,7 @@
 
 #include "core/records/rpc_data.h"
 #include "platform/engine/component.h"
+#include "platform/engine/signal.h"
 
 namespace tavlora {
 
@@ -16,6 +17,9 @@ class RoomReturn : public Component {
   static void LoadMenuScene();
 
   void Rejoin(const ModelSocialProfile::PresentRoomName& room);
+
+  // The phone turned out to be in its room still: it only has to say that it is back.
+  static inline Signal<> StillInRoom;
 
  private:
   void Awake() override;

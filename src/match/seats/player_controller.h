@@ -6,7 +6,7 @@
 #include "board/game_board.h"
 #include "core/records/plugin_events.h"
 #include "core/utility.h"
-#include "match/action_time_controller.h"
+#include "match/seats/action_time_controller.h"
 
 namespace tavlora {
 

@@ -1,4 +1,4 @@
-#include "match/seats.h"
+#include "match/seats/seats.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "match/exit/team_leave_popup.h"
+#include "match/local/team_leave_popup.h"
 
 #include "core/constants.h"
 #include "match/exit/exit_game_handeller.h"
@@ -13,7 +13,7 @@ void PopUpHandelerTeamUpLeavePlayer::Awake() {
 ExitPopupTeamUp::ExitPopupTeamUp(Object canvas, GameController& game)
     : Component(std::move(canvas)) {
   game.PlayerProfileButtonTapped.Connect(*this, [this](rules::Seat seat) {
-    if (!GameController::IsLocalGame() || !Constants::IsTeamUpEnabled) return;
+    if (!Constants::IsLocalGame() || !Constants::IsTeamUpEnabled) return;
     question_.LeftPlayerID = seat;
     ExitGame();
   });

@@ -1,4 +1,4 @@
-#include "match/action_time_controller.h"
+#include "match/seats/action_time_controller.h"
 
 #include <algorithm>
 #include <cmath>

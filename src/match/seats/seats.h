@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "match/player_controller.h"
+#include "match/seats/player_controller.h"
 
 namespace tavlora {
 

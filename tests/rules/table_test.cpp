@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "rules/rules.h"
+
+namespace tavlora::rules {
+namespace {
+
+TEST(Variants, EachIsKnownByItsOwnNameAndNoOtherNameIsOne) {
+  for (const Variant variant : kVariants) EXPECT_EQ(VariantNamed(NameOf(variant)), variant);
+  for (const char* name : {"", "classic", "Quick ", "Ludo"}) {
+    EXPECT_EQ(VariantNamed(name), std::nullopt) << name;
+  }
+}
+
+TEST(Seating, TwoSitOppositeMoreGoClockwiseAndPartnersFaceEachOther) {
+  EXPECT_EQ(TableSeats(2), (std::vector{0, 2}));
+  EXPECT_EQ(TableSeats(3), (std::vector{0, 1, 2}));
+  EXPECT_EQ(TableSeats(4), (std::vector{0, 1, 2, 3}));
+  for (const int team : {0, 1}) EXPECT_EQ(TeamSeat(team, 1), Partner(TeamSeat(team, 0)));
+  EXPECT_NE(TeamSeat(0, 0), TeamSeat(1, 0));
+  for (const int players : {2, 3, 4}) {
+    const Board board = NewBoard(Variant::Classic, players, false);
+    for (const Seat seat : TableSeats(players)) EXPECT_TRUE(board.seats[seat].playing);
+    EXPECT_EQ(std::ranges::count(board.seats, true, &SeatState::playing), players);
+  }
+}
+
+}  // namespace
+}  // namespace tavlora::rules
