@@ -1,3 +1,5 @@
+#include <set>
+
 #include "peermatch/peer_table.h"
 
 namespace tavlora::testing {
@@ -28,7 +30,13 @@ TEST_P(WholePeerMatch, IsPlayedByTapsToOneResultAndTheGoldAddsUp) {
   phones = LogInGuests(world, static_cast<int>(gains.size()));
   SitDown(world, phones, kind, variant);
   world.SetStep(0.7);
-  PlayToResult(world, phones, variant);
+  std::set<Phone*> home_first;
+  PlayToResult(world, phones, variant, [&] {
+    for (Phone* phone : phones) {
+      if (ToldHomeBeforePartner(*phone)) home_first.insert(phone);
+    }
+  });
+  EXPECT_EQ(home_first.empty(), kind != TableKind::Team);
 
   EXPECT_THAT(Gains(), UnorderedElementsAreArray(gains));
   const bool teams = kind == TableKind::Team;

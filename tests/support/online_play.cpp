@@ -66,6 +66,10 @@ bool ShowsResult(Phone& phone) {
          phone.Sees("WinPopup_TeamUp_Offline");
 }
 
+bool ToldHomeBeforePartner(Phone& phone) {
+  return phone.Sees("WinPopup") && phone.Text("Headline") == "Home! Your partner plays on";
+}
+
 bool IsPlaying(Phone& phone) {
   return ShowsBoard(phone) && !ShowsResult(phone) && !phone.Sees("LoaderPanel") &&
          !phone.Sees("InternetConnectionLosePopup");

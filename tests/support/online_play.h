@@ -13,6 +13,8 @@ namespace tavlora::testing {
 // It runs, shows the game scene, and neither a result nor a loader or lost connection covers it.
 bool IsPlaying(Phone& phone);
 bool ShowsResult(Phone& phone);
+// Its seat is home, and its partner plays on.
+bool ToldHomeBeforePartner(Phone& phone);
 
 // Taps the die or a marked pin, if it is this phone's turn to. It captures when it can, and
 // otherwise runs with its foremost pin.

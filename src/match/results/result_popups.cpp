@@ -42,6 +42,7 @@ void ResultPopups::ShowRanks(const std::string& headline, std::vector<ResultRow>
 void ResultPopups::ShowTeamResult(const std::string& team,
                                   const std::vector<ResultRow>& rows) const {
   LoaderPanel.Hide();
+  WinPopup.object().Hide();
   WinPopup_TeamUp_Offline.Show(team, rows);
 }
 

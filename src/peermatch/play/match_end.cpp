@@ -18,11 +18,20 @@ MatchEnd::MatchEnd(const GameBoardSetup& setup, const Seating& seating, Purse& p
 }
 
 void MatchEnd::Follow(const Progress& progress) {
+  TellHomeBeforePartner(progress.board);
   if (progress.IsWinner(kOwnSeat)) purse_.ClaimPot();
   if (!progress.IsOver()) return;
   final_ = progress;
   if (purse_.IsClaiming()) return setup_.ShowLoader();
   SetPlayerWinningAmount();
+}
+
+// A team wins only once both partners are home; until then the one at home is told so.
+void MatchEnd::TellHomeBeforePartner(const rules::Board& board) {
+  if (told_home_ || !board.teams || !rules::HasFinished(board, kOwnSeat)) return;
+  if (!rules::IsRacing(board, rules::Partner(kOwnSeat))) return;
+  told_home_ = true;
+  setup_.game().Results().ShowHome(setup_.PlayerAt(kOwnSeat), rules::CountFinished(board));
 }
 
 // Every phone knows the result from its own log, so the winner's event only passes the totals on.

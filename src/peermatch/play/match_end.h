@@ -16,6 +16,7 @@ class MatchEnd : public Scope {
   void Follow(const Progress& progress);
 
  private:
+  void TellHomeBeforePartner(const rules::Board& board);
   void SetPlayerWinningAmount() const;
   void ShowRanks() const;
   void ShowTeams() const;
@@ -24,6 +25,7 @@ class MatchEnd : public Scope {
   const Seating& seating_;
   Purse& purse_;
   std::optional<Progress> final_;
+  bool told_home_ = false;
 };
 
 }  // namespace tavlora::peer

@@ -35,9 +35,7 @@ TEST_P(WholeMatch, IsPlayedByTapsToItsResultAndTheGoldAddsUp) {
   std::set<Phone*> home_first;
   PlayToResult(world, phones, variant, [&] {
     for (Phone* phone : phones) {
-      if (phone->Sees("WinPopup") && phone->Text("Headline") == "Home! Your partner plays on") {
-        home_first.insert(phone);
-      }
+      if (ToldHomeBeforePartner(*phone)) home_first.insert(phone);
     }
   });
   EXPECT_EQ(home_first.empty(), kind != TableKind::Team);
