@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "server/backend_desk.h"
+#include "server/forfeits.h"
 #include "server/net/traffic.h"
 #include "server/phones.h"
 #include "server/referee/dice.h"
@@ -54,6 +55,7 @@ class Service final : public TrafficHandler {
   Lines& lines_;
   const Setup setup_;
   BackendDesk desk_;
+  Forfeits forfeits_;
   Phones phones_;
   Rooms rooms_;
 };

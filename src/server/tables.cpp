@@ -9,6 +9,7 @@
 #include "platform/json/decimal.h"
 #include "platform/json/json.h"
 #include "rules/board.h"
+#include "server/guarded_referee.h"
 #include "server/referee/referee.h"
 
 namespace tavlora::server {
@@ -105,12 +106,21 @@ class RoomTreasury final : public referee::Treasury {
   const std::shared_ptr<bool> alive_ = std::make_shared<bool>();
 };
 
+void ReportFailedRefund(const Result<backend::Gold>& refunded, Time) {
+  if (!refunded) spdlog::error("A refund waits for the next start: {}", refunded.error());
+}
+
 void Refund(BackendDesk& desk, const backend::Table& table, Time now) {
   desk.Ask([table, now](Backend& backend) { return backend.Refund(table, now); },
-           [](const Result<backend::Gold>& refunded, Time) {
-             if (!refunded)
-               spdlog::error("A refund waits for the next start: {}", refunded.error());
-           });
+           ReportFailedRefund);
+}
+
+// Ahead of the start a stake is the player's own, and nobody else can be paid out of it.
+void RefundStake(BackendDesk& desk, const Room& room, const UserId& user, Time now) {
+  if (!room.Info().open) return;
+  desk.Ask([table = TableOf(room), user,
+            now](Backend& backend) { return backend.RefundStake(table, user, now); },
+           ReportFailedRefund);
 }
 
 }  // namespace
@@ -128,22 +138,39 @@ backend::Table TableOf(const Room& room) {
   return table;
 }
 
-House MakeHouse(BackendDesk& desk, std::function<referee::Dice()> make_dice, Clock clock) {
+backend::Table TableOf(const Room& room, const Forfeits& forfeits) {
+  backend::Table table = TableOf(room);
+  table.gave_up = forfeits.Of(room);
+  return table;
+}
+
+House MakeHouse(BackendDesk& desk, Forfeits& forfeits, std::function<referee::Dice()> make_dice,
+                Clock clock) {
   House house{
       .allows =
           [&desk](const std::string& lobby, const net::RoomOptions& options) {
             return MayOpen(lobby, options, desk.Bets());
           },
       .fits = HasTheStakeOf,
-      .room_ended = [&desk, clock](const Room& room) { Refund(desk, TableOf(room), clock()); }};
+      .overheard = [&forfeits](const Room& room,
+                               const net::EventView& event) { forfeits.Overhear(room, event); },
+      .seat_freed = [&desk, clock](const Room& room,
+                                   const UserId& user) { RefundStake(desk, room, user, clock()); },
+      .room_ended =
+          [&desk, &forfeits, clock](const Room& room) {
+            Refund(desk, TableOf(room), clock());
+            forfeits.Forget(room);
+          }};
   if (!make_dice) return house;
   house.allows = [&desk](const std::string& lobby, const net::RoomOptions& options) {
     return MayOpen(lobby, options, desk.Bets()) &&
            std::ranges::count(options.plugins, referee::kPluginName);
   };
   house.make_plugin = [&desk, make_dice, clock](Room& room, Time now) {
-    auto treasury = std::make_unique<RoomTreasury>(room, desk, clock);
-    return referee::MakeReferee(room, std::move(treasury), make_dice(), now);
+    return MakeGuarded(room, std::make_unique<RoomTreasury>(room, desk, clock),
+                       [&](std::unique_ptr<referee::Treasury> treasury) {
+                         return referee::MakeReferee(room, std::move(treasury), make_dice(), now);
+                       });
   };
   return house;
 }

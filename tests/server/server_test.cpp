@@ -14,19 +14,6 @@ using ::testing::StartsWith;
 
 constexpr char kFromAfar[] = "X-Forwarded-For: 10.0.0.1, 192.0.2.7\r\n";
 
-std::string Exchange(TestServer& server, const std::string& request) {
-  BareSocket socket(server.Port());
-  socket.Write(request);
-  server.Poll();
-  socket.Read();
-  return socket.Input();
-}
-
-std::string Post(const std::string& path, const std::string& token, const std::string& form) {
-  return "POST /api/" + path + " HTTP/1.1\r\n" + net::kTokenHeader + ": " + token +
-         "\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form;
-}
-
 // Two guests at one table.
 struct Pair {
   explicit Pair(TestServer& server) : ann(server), bob(server) {
@@ -104,7 +91,7 @@ TEST(Server, StakesGoBackWhenAnUnfinishedRoomEnds) {
   TestServer server({.referee = false});
   Pair table(server);
   table.ann.Send(net::CloseRoom{});
-  EXPECT_THAT(Exchange(server, Post("game-bet-deduct", table.ann.token(), "gameRoom=t&bet=100")),
+  EXPECT_THAT(table.ann.Post("game-bet-deduct", "gameRoom=t&bet=100"),
               HasSubstr(R"("success":"true")"));
   for (WirePhone* phone : {&table.ann, &table.bob}) phone->Send(net::Leave{});
   server.Advance(149);

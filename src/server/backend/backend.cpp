@@ -82,6 +82,11 @@ Result<Gold> Backend::Refund(const Table& table, Time now) {
   return Guarded(services_->database, [&] { return services_->matches.Refund(table, now); });
 }
 
+Result<Gold> Backend::RefundStake(const Table& table, const UserId& user, Time now) {
+  return Guarded(services_->database,
+                 [&] { return services_->matches.RefundStake(table, user, now); });
+}
+
 Audit Backend::AuditLedger() { return AuditOrFault(services_->database); }
 
 std::vector<int> Backend::Bets() { return services_->config.Current().bets; }

@@ -50,6 +50,8 @@ class Backend {
   // Gives back whatever is still on the table, and says how much that was. To be called for every
   // room that ends.
   Result<Gold> Refund(const Table& table, Time now);
+  // Gives back the stake of one who has lost the seat at a table that is still open.
+  Result<Gold> RefundStake(const Table& table, const UserId& user, Time now);
 
   Audit AuditLedger();
 

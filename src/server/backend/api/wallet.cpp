@@ -1,3 +1,4 @@
+#include "core/constants/names.h"
 #include "platform/json/decimal.h"
 #include "platform/json/json.h"
 #include "server/backend/api/handlers.h"
@@ -12,6 +13,19 @@ const Table& NamedTable(const Call& call, const Account& me) {
   Require(table && table->name == call.Field("gameRoom") && table->Seats(me.id),
           "You are not at this table");
   return *table;
+}
+
+// The claimer and, at a team table, the partner who plays on.
+std::vector<UserId> WinningSide(const Call& call, const Table& table, const UserId& me) {
+  std::vector<UserId> side{me};
+  if (table.kind != constants::Names::GAMETYPE_TEAM_UP) return side;
+  const TeamBookings& bookings = call.services.team_bookings;
+  const std::string team = bookings.ShareCode(me, table.name);
+  for (const UserId& user : table.players) {
+    const bool partner = user != me && bookings.ShareCode(user, table.name) == team;
+    if (!team.empty() && partner && table.PlaysOn(user)) side.push_back(user);
+  }
+  return side;
 }
 
 json::Any Totals(const Account& me, Gold moved) {
@@ -72,7 +86,9 @@ json::Any GameWinner(Call& call) {
   const Account me = call.Me();
   const Gold asked = ParseDecimal<Gold>(call.Field("winningBet")).value_or(-1);
   Require(asked >= 0, "Invalid Gold Amount");
-  const Gold paid = call.services.matches.Claim(NamedTable(call, me), me.id, asked, call.now);
+  const Table& table = NamedTable(call, me);
+  const Gold paid =
+      call.services.matches.Claim(table, WinningSide(call, table, me.id), asked, call.now);
   return Totals(call.Me(), paid);
 }
 
