@@ -4,6 +4,7 @@
 
 #include "core/constants.h"
 #include "peermatch/peer_events.h"
+#include "rules/pot.h"
 #include "rules/standing.h"
 
 namespace tavlora::peer {
@@ -58,9 +59,13 @@ void MatchEnd::ShowRanks() const {
 void MatchEnd::ShowTeams() const {
   const bool won = final_->IsWinner(kOwnSeat) || final_->IsWinner(rules::Partner(kOwnSeat));
   const int own = rules::TeamOf(kOwnSeat);
+  const std::vector<rules::Seat> winners = rules::Winners(final_->board);
+  const std::vector<rules::Coins> shares =
+      rules::Shares(Constants::UserWinningAmount, static_cast<int>(winners.size()));
   std::vector<ResultRow> rows;
   for (const rules::Seat seat : rules::SeatsByTeam(won ? own : 1 - own)) {
-    const int coins = final_->IsWinner(seat) ? Constants::UserWinningAmount / 2 : 0;
+    const auto winner = std::ranges::find(winners, seat);
+    const rules::Coins coins = winner == winners.end() ? 0 : shares[winner - winners.begin()];
     rows.push_back(ResultRow::Of(setup_.PlayerAt(seat), rows.size() < 2 ? 1 : 2, coins));
   }
   setup_.game().Results().ShowTeamResult(won ? "Your team wins!" : "The other team wins", rows);
