@@ -37,7 +37,8 @@ TEST_F(Boxes, AChangedBoxLooksLikeANewOneWithThatLook) {
   for (const Change& change :
        {Change{"color", blue, "'blue'"}, Change{"borderColor", blue, "'blue'"},
         Change{"radius", 4.0, "4"}, Change{"borderWidth", 5.0, "5"}, Change{"width", 70.0, "70"},
-        Change{"x", 10.5, "10.5"}, Change{"y", 30.25, "30.25"}}) {
+        Change{"x", 10.5, "10.5"}, Change{"y", 30.25, "30.25"}, Change{"scale", 1.5, "1.5"},
+        Change{"rotation", 30.0, "30"}}) {
     const Object box = ShowBox();
     const std::string before = Shot();
     box.Set(change.property, change.value);
