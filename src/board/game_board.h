@@ -45,7 +45,6 @@ class GameBoard : public Component {
   // that seat is on turn.
   bool PlayMove(const rules::Move& move, const rules::Outcome& outcome, const rules::Board& after);
   void CheckWinner(rules::Seat seat) const { mover_.CheckWinner(seat); }
-  Routine PlayWinPartical() const { return mover_.PlayWinPartical(); }
 
   std::optional<rules::Seat> SeatOnTurn() const;
   // Of the last roll; 0 ahead of the first.

@@ -5,6 +5,7 @@
 #include "core/decor/rotations.h"
 #include "core/game_sound_manger.h"
 #include "match/options/popup_rules.h"
+#include "rules/pot.h"
 
 namespace tavlora {
 
@@ -28,7 +29,8 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
-  Constants::UserWinningAmount = Constants::UserBetAmount * Utility::NumberOfPlayersPlaying;
+  Constants::UserWinningAmount =
+      static_cast<int>(rules::Pot(Constants::UserBetAmount, Utility::NumberOfPlayersPlaying));
   if (!Constants::IsLocalGame()) ShowPot(Constants::UserWinningAmount);
   GameSoundManger::instance->SoundGameStart.Play();
 }

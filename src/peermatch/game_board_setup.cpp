@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "platform/net/room_client.h"
+#include "rules/pot.h"
 
 namespace tavlora::peer {
 
@@ -18,7 +19,8 @@ GameBoardSetup::GameBoardSetup(GameController& game, const Seating& seating)
   GameBoardColorSetup();
   SetPlayerBoardProperties();
   Utility::NumberOfPlayersPlaying = seating.Count();
-  Constants::UserWinningAmount = Constants::UserBetAmount * seating.Count();
+  Constants::UserWinningAmount =
+      static_cast<int>(rules::Pot(Constants::UserBetAmount, seating.Count()));
   game_.ShowPot(Constants::UserWinningAmount);
   ButtonInfo.RemoveListeners();
   ButtonInfo.OnClick(*this, [this] { PopupInfo.SetActive(!PopupInfo.IsActive()); });

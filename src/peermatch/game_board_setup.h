@@ -5,7 +5,6 @@
 #include "match/game_controller.h"
 #include "peermatch/table/progress.h"
 #include "peermatch/table/seating.h"
-#include "rules/move.h"
 
 namespace tavlora::peer {
 
@@ -25,21 +24,8 @@ class GameBoardSetup : public Scope {
   void AssignPlayerTurn(rules::Seat CurrentTurn) const;
   // Marks the pins that the seat on turn may move with a number that is already on show.
   void FindMovablePins(const Progress& progress) const;
-  int CheckNumberofPinsOnCurrntCell(rules::PinId pin) const {
-    return rules::CheckNumberofPinsOnCurrntCell(State(), pin).size() > 1 ? 2 : 1;
-  }
-  bool CheckJointPins(const rules::Move& move) const {
-    return rules::CheckJointPins(State(), move);
-  }
-  std::vector<rules::PinId> GetPinsOutSideFromHome() const {
-    return rules::GetPinsOutSideFromHome(State());
-  }
-  bool GetStatusOfPinsUnderContainer(rules::Seat seat) const {
-    return rules::GetStatusOfPinsUnderContainer(State().seats.at(seat));
-  }
 
   void ResetPreviousTurnBoardColor() const { game_.StopBlinking(); }
-  Routine PlayWinPartical() const { return game_.Board().PlayWinPartical(); }
   void StartTimer(rules::Seat seat) const;
   void StopTurnAnnimation() const;
   // The rank badges, and the panels of those who have left, whose pins stay in their yard.
@@ -52,7 +38,6 @@ class GameBoardSetup : public Scope {
   void HideLoader() const { game_.LoaderPanel.Hide(); }
 
  private:
-  rules::Board State() const { return game_.Board().State(); }
   void DiceColorSetup(rules::Seat seat) const { game_.SetDiceColor(seat); }
   void BoardCellBlinkAnimation(rules::Seat seat) const;
   void GameBoardColorSetup() const;

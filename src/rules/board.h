@@ -60,6 +60,11 @@ std::vector<Seat> TableSeats(int players);
 
 // Partners face each other: the first team on seats 0 and 2, the other on seats 1 and 3.
 constexpr Seat TeamSeat(int team, int member) { return member == 0 ? team : Partner(team); }
+constexpr int TeamOf(Seat seat) { return seat % (kSeats / 2); }
+// The seats team by team, the given team first.
+constexpr std::array<Seat, kSeats> SeatsByTeam(int first) {
+  return {TeamSeat(first, 0), TeamSeat(first, 1), TeamSeat(1 - first, 0), TeamSeat(1 - first, 1)};
+}
 
 Board NewBoard(Variant variant, int players, bool teams);
 

@@ -10,7 +10,7 @@ using Side = std::vector<Seat>;
 std::vector<Side> SidesAtTable(const Board& board) {
   std::vector<Side> sides(board.teams ? kSeats / 2 : kSeats);
   for (Seat seat = 0; seat < kSeats; ++seat) {
-    if (board.seats[seat].playing) sides[seat % sides.size()].push_back(seat);
+    if (board.seats[seat].playing) sides[board.teams ? TeamOf(seat) : seat].push_back(seat);
   }
   std::erase(sides, Side{});
   return sides;
@@ -25,6 +25,10 @@ bool HasFinished(const Board& board, Seat seat) {
 
 bool IsRacing(const Board& board, Seat seat) {
   return board.seats[seat].playing && !HasFinished(board, seat);
+}
+
+bool IsHomeBeforePartner(const Board& board, Seat seat) {
+  return board.teams && HasFinished(board, seat) && IsRacing(board, Partner(seat));
 }
 
 int CountFinished(const Board& board) {

@@ -14,6 +14,9 @@ bool HasFinished(const Board& board, Seat seat);
 // At the table and not finished yet.
 bool IsRacing(const Board& board, Seat seat);
 
+// Finished, but its team has not won while its partner still races.
+bool IsHomeBeforePartner(const Board& board, Seat seat);
+
 // The seats that have finished.
 int CountFinished(const Board& board);
 

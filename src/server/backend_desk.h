@@ -35,6 +35,9 @@ class BackendDesk {
   // Hands out one answer; false when none is ready.
   bool Deliver(Time now);
 
+  // At once, on the caller's thread.
+  std::vector<int> Bets() const { return backend_->Bets(); }
+
  private:
   struct Errand {
     std::function<void(backend::Backend&)> work;

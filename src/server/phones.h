@@ -10,6 +10,8 @@ namespace tavlora::server {
 
 struct Phone {
   Visitor visitor;
+  // Empty for a phone on this machine.
+  std::string address;
   std::string token;
   // While the backend has a question of this phone, its further frames wait. That keeps them in
   // order, and gives every phone the same share of the backend.
@@ -20,7 +22,11 @@ struct Phone {
 // The connected phones, by connection and by user.
 class Phones {
  public:
-  void Add(const Visitor& visitor) { phones_[visitor.phone].visitor = visitor; }
+  Phone& Add(const Visitor& visitor) {
+    Phone& phone = phones_[visitor.phone];
+    phone.visitor = visitor;
+    return phone;
+  }
   void Remove(Phone& phone);
   Phone* Find(PhoneId id);
   std::vector<Phone*> SignedInAs(const std::string& user_id) const;

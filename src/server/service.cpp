@@ -25,7 +25,12 @@ Service::Service(Lines& lines, std::unique_ptr<Backend> backend, Setup setup)
     : lines_(lines),
       setup_(std::move(setup)),
       desk_(std::move(backend), setup_.wake_now),
-      rooms_(lines, MakeHouse(desk_, setup_.make_dice, setup_.clock)) {}
+      rooms_(lines, MakeHouse(desk_, forfeits_, setup_.make_dice, setup_.clock)) {}
+
+void Service::Connected(PhoneId id, const std::string& address) {
+  Phone& phone = phones_.Add({.phone = id, .remote = !address.empty()});
+  phone.address = address;
+}
 
 void Service::Received(PhoneId id, std::string_view frame) {
   Phone& phone = *phones_.Find(id);
@@ -99,10 +104,10 @@ void Service::Handle(Phone& phone, const net::Hello& hello, Time) {
 void Service::Handle(Phone& phone, const net::Rpc& rpc, Time now) {
   const PhoneId id = phone.visitor.phone;
   if (phone.visitor.version.empty()) return lines_.Tell(id, net::Refused{"Say hello first"});
-  backend::Caller caller{phone.token, LiveFor(phone.visitor.user_id)};
+  backend::Caller caller{phone.token, LiveFor(phone.visitor.user_id), phone.address};
   if (rpc.name == Constants::TEAM_UP_ROOM) {
     for (const Room* room : rooms_.RoomsIn(Constants::GAMETYPE_TEAM_UP)) {
-      caller.live.team_tables.push_back(TableOf(*room));
+      caller.live.team_tables.push_back(TableOf(*room, forfeits_));
     }
   }
   phone.asking = true;
@@ -137,7 +142,7 @@ void Service::Resume(PhoneId id, Time now) {
 void Service::Forward(const WebRequest& request, const std::string& user_id,
                       const std::function<void(WebReply)>& answer, Time now) {
   const backend::HttpRequest http{request.method, request.target, request.body};
-  const backend::Caller caller{request.token, LiveFor(user_id)};
+  const backend::Caller caller{request.token, LiveFor(user_id), request.address};
   desk_.Ask([=](Backend& backend) { return backend.Http(http, caller, now); },
             [this, answer, token = request.token](backend::HttpReply reply, Time now) {
               Apply(reply.effects, token, now);
@@ -149,7 +154,7 @@ void Service::Forward(const WebRequest& request, const std::string& user_id,
 
 backend::Live Service::LiveFor(const std::string& user_id) const {
   backend::Live live{.players_online = phones_.SignedInCount(), .tables_online = RoomCount()};
-  if (const Room* room = rooms_.RoomOfUser(user_id)) live.table = TableOf(*room);
+  if (const Room* room = rooms_.RoomOfUser(user_id)) live.table = TableOf(*room, forfeits_);
   return live;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "server/backend_desk.h"
+#include "server/forfeits.h"
 #include "server/net/traffic.h"
 #include "server/phones.h"
 #include "server/referee/dice.h"
@@ -26,7 +27,7 @@ class Service final : public TrafficHandler {
 
   Service(Lines& lines, std::unique_ptr<backend::Backend> backend, Setup setup);
 
-  void Connected(PhoneId id, bool remote) override { phones_.Add({.phone = id, .remote = remote}); }
+  void Connected(PhoneId id, const std::string& address) override;
   void Received(PhoneId id, std::string_view frame) override;
   void Disconnected(PhoneId id) override;
   void Serve(WebRequest request, std::function<void(WebReply)> answer) override;
@@ -54,6 +55,7 @@ class Service final : public TrafficHandler {
   Lines& lines_;
   const Setup setup_;
   BackendDesk desk_;
+  Forfeits forfeits_;
   Phones phones_;
   Rooms rooms_;
 };

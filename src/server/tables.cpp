@@ -9,6 +9,7 @@
 #include "platform/json/decimal.h"
 #include "platform/json/json.h"
 #include "rules/board.h"
+#include "server/guarded_referee.h"
 #include "server/referee/referee.h"
 
 namespace tavlora::server {
@@ -24,18 +25,37 @@ ModelJson::RoomProperties TermsOf(const net::Properties& properties) {
   return terms ? *terms : ModelJson::RoomProperties();
 }
 
-// A random join trusts the lobby's name, so nobody may wait there with other rules or another bet.
-bool BelongsIn(const std::string& lobby, const net::RoomOptions& options) {
+// A random table's bet is one that its popup offers: from the list, or a step of the stepper. A
+// league or a challenge names its own, in a lobby of the same form.
+bool IsOffered(const ModelJson::RoomProperties& terms, const std::vector<int>& bets) {
+  if (terms.LobbyName != Constants::GAMETYPE_1_ON_1 &&
+      terms.LobbyName != Constants::GAMETYPE_4_PLAYER) {
+    return true;
+  }
+  const std::optional<int> bet = ParseDecimal(terms.BetAmount);
+  if (!bet || terms.BetAmount != std::to_string(*bet)) return false;
+  const bool stepped =
+      *bet >= Constants::MinimumBetAmount && *bet % Constants::IncrementBetAmount == 0;
+  return stepped || std::ranges::count(bets, *bet) > 0;
+}
+
+// A random join trusts the lobby's name, so nobody may wait there with other rules or another bet,
+// nor at a bet that nobody is offered.
+bool BelongsIn(const std::string& lobby, const net::RoomOptions& options,
+               const std::vector<int>& bets) {
   const ModelJson::RoomProperties terms = TermsOf(options.properties);
   const std::string& kind = terms.LobbyName;
   const std::string& mode = terms.GameMode;
   if (!rules::VariantNamed(mode) || kind.find_first_of("0123456789") != kind.npos) return false;
-  return lobby == kind || lobby == kind + "_" + mode + terms.BetAmount.str();
+  return lobby == kind ||
+         (lobby == kind + "_" + mode + terms.BetAmount.str() && IsOffered(terms, bets));
 }
 
 // The opener writes the options, but everybody's stake depends on the seat being kept.
-bool MayOpen(const std::string& lobby, const net::RoomOptions& options) {
-  return BelongsIn(lobby, options) && options.player_ttl_ms == ModelJson::kSeatKeptMilliseconds;
+bool MayOpen(const std::string& lobby, const net::RoomOptions& options,
+             const std::vector<int>& bets) {
+  return BelongsIn(lobby, options, bets) &&
+         options.player_ttl_ms == ModelJson::kSeatKeptMilliseconds;
 }
 
 // A challenge, a league and a team booking name a bet, and another player may have opened their
@@ -86,12 +106,21 @@ class RoomTreasury final : public referee::Treasury {
   const std::shared_ptr<bool> alive_ = std::make_shared<bool>();
 };
 
+void ReportFailedRefund(const Result<backend::Gold>& refunded, Time) {
+  if (!refunded) spdlog::error("A refund waits for the next start: {}", refunded.error());
+}
+
 void Refund(BackendDesk& desk, const backend::Table& table, Time now) {
   desk.Ask([table, now](Backend& backend) { return backend.Refund(table, now); },
-           [](const Result<backend::Gold>& refunded, Time) {
-             if (!refunded)
-               spdlog::error("A refund waits for the next start: {}", refunded.error());
-           });
+           ReportFailedRefund);
+}
+
+// Ahead of the start a stake is the player's own, and nobody else can be paid out of it.
+void RefundStake(BackendDesk& desk, const Room& room, const UserId& user, Time now) {
+  if (!room.Info().open) return;
+  desk.Ask([table = TableOf(room), user,
+            now](Backend& backend) { return backend.RefundStake(table, user, now); },
+           ReportFailedRefund);
 }
 
 }  // namespace
@@ -109,18 +138,39 @@ backend::Table TableOf(const Room& room) {
   return table;
 }
 
-House MakeHouse(BackendDesk& desk, std::function<referee::Dice()> make_dice, Clock clock) {
+backend::Table TableOf(const Room& room, const Forfeits& forfeits) {
+  backend::Table table = TableOf(room);
+  table.gave_up = forfeits.Of(room);
+  return table;
+}
+
+House MakeHouse(BackendDesk& desk, Forfeits& forfeits, std::function<referee::Dice()> make_dice,
+                Clock clock) {
   House house{
-      .allows = MayOpen, .fits = HasTheStakeOf, .room_ended = [&desk, clock](const Room& room) {
-        Refund(desk, TableOf(room), clock());
-      }};
+      .allows =
+          [&desk](const std::string& lobby, const net::RoomOptions& options) {
+            return MayOpen(lobby, options, desk.Bets());
+          },
+      .fits = HasTheStakeOf,
+      .overheard = [&forfeits](const Room& room,
+                               const net::EventView& event) { forfeits.Overhear(room, event); },
+      .seat_freed = [&desk, clock](const Room& room,
+                                   const UserId& user) { RefundStake(desk, room, user, clock()); },
+      .room_ended =
+          [&desk, &forfeits, clock](const Room& room) {
+            Refund(desk, TableOf(room), clock());
+            forfeits.Forget(room);
+          }};
   if (!make_dice) return house;
-  house.allows = [](const std::string& lobby, const net::RoomOptions& options) {
-    return MayOpen(lobby, options) && std::ranges::count(options.plugins, referee::kPluginName);
+  house.allows = [&desk](const std::string& lobby, const net::RoomOptions& options) {
+    return MayOpen(lobby, options, desk.Bets()) &&
+           std::ranges::count(options.plugins, referee::kPluginName);
   };
   house.make_plugin = [&desk, make_dice, clock](Room& room, Time now) {
-    auto treasury = std::make_unique<RoomTreasury>(room, desk, clock);
-    return referee::MakeReferee(room, std::move(treasury), make_dice(), now);
+    return MakeGuarded(room, std::make_unique<RoomTreasury>(room, desk, clock),
+                       [&](std::unique_ptr<referee::Treasury> treasury) {
+                         return referee::MakeReferee(room, std::move(treasury), make_dice(), now);
+                       });
   };
   return house;
 }

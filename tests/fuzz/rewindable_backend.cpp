@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <fstream>
 #include <random>
 
 #include "server/backend/services.h"
@@ -46,8 +47,10 @@ constexpr Database::Sql kRewind[] = {"DELETE FROM ledger",
 
 std::unique_ptr<Backend> RewindableBackend::Open() {
   randombytes_set_implementation(&seeded_numbers);
-  auto services =
-      std::make_unique<Services>(Options{.assets_folder = testing::ProgramPath("assets")});
+  const std::filesystem::path config = folder_.path() / "config.json";
+  std::ofstream(config) << R"({"testSignIn": true})";
+  auto services = std::make_unique<Services>(
+      Options{.config_file = config, .assets_folder = testing::ProgramPath("assets")});
   services_ = services.get();
   return std::make_unique<Backend>(std::move(services));
 }
@@ -63,6 +66,7 @@ void RewindableBackend::Rewind() {
     return true;
   });
   services_->team_bookings = {};
+  services_->new_guests = {};
   std::destroy_at(&services_->credentials);
   std::construct_at(&services_->credentials, services_->database, services_->hash);
   generator.seed(kSeedAfterMark);

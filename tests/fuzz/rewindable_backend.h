@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "server/backend/backend.h"
+#include "support/temp_folder.h"
 
 namespace tavlora::fuzz {
 
@@ -20,6 +21,8 @@ class RewindableBackend {
 
  private:
   server::backend::Services* services_ = nullptr;
+  // Of the config, which lets the remote phones use the test sign-in.
+  testing::TempFolder folder_;
 };
 
 }  // namespace tavlora::fuzz

@@ -118,7 +118,7 @@ void ServerRig::Send(server::PhoneId line, const server::Frame& frame) {
 }
 
 void ServerRig::Connect(int phone) {
-  service_.Connected(state_.guests[phone].line = ++last_line_, /*remote=*/true);
+  service_.Connected(state_.guests[phone].line = ++last_line_, "192.0.2.1");
   Say(phone, net::Hello{"v2.1", state_.guests[phone].token});
 }
 

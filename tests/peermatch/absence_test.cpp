@@ -110,6 +110,16 @@ TEST_F(PeerAbsence, AWinnerWhoMissedTheEndStillGetsThePot) {
   EXPECT_THAT(Gains(), ElementsAre(100, 100, -100, -100));
 }
 
+TEST_F(PeerAbsence, WhoseWinningPartnerGaveUpWinsTheWholePot) {
+  phones = LogInGuests(world, 4);
+  SitDown(world, phones, TableKind::Team);
+  for (Phone* quitter : {phones[1], phones[2], phones[3]}) GiveUp(*quitter);
+  AwaitSight(world, *phones[0], "WinPopup_TeamUp_Offline");
+  EXPECT_EQ(phones[0]->Text("CoinsWin_0"), "400");
+  world.Wait(200);
+  EXPECT_THAT(Gains(), ElementsAre(300, -100, -100, -100));
+}
+
 TEST_F(PeerAbsence, WhoReturnsAloneToAMatchThatWasPaidOutIsShownNoWin) {
   Start(2, "Quick");
   Phone &winner = *phones[0], &late = *phones[1];

@@ -43,7 +43,7 @@ struct Sight {
 
 class RefereeLeg {
  public:
-  explicit RefereeLeg(const Game& game) : table_(Setup(game)) {
+  explicit RefereeLeg(const Game& game) : table_(Setup(game)), players_(game.players) {
     table_.Fill();
     Listen();
   }
@@ -70,10 +70,21 @@ class RefereeLeg {
     Listen();
   }
   void Report() { Say(Constants::PIN_MOVE_DONE); }
+  // The phone that watches for the test hands over to another one first.
+  void Leave(Seat seat) {
+    const int actor = actors_.at(seat);
+    if (actor == watcher_) {
+      Listen();
+      watcher_ = actor % players_ + 1;
+      table_.TakeHeard(watcher_);
+    }
+    table_.Vanish(actor);
+    Listen();
+  }
 
   // The pins as it tells a phone that comes back.
   Sight Look() {
-    table_.Say(1, Constants::FOREGROUND);
+    table_.Say(watcher_, Constants::FOREGROUND);
     Listen();
     return sight_;
   }
@@ -96,7 +107,7 @@ class RefereeLeg {
   }
 
   void Listen() {
-    for (const auto& [code, content] : table_.TakeHeard(1)) {
+    for (const auto& [code, content] : table_.TakeHeard(watcher_)) {
       if (code == Constants::SET_PLAYER_DATA)
         SeatPlayers(*json::Read<std::vector<Playerdata>>(content));
       if (code == Constants::SET_TURN) BeginTurn(*json::Read<TurnModel>(content));
@@ -132,6 +143,8 @@ class RefereeLeg {
 
   int drawn_ = 0;
   server::referee::TestTable table_;
+  int players_;
+  int watcher_ = 1;
   std::map<std::string, Seat> seats_;
   std::map<Seat, int> actors_;
   Seat turn_ = 0;
@@ -154,6 +167,11 @@ class PeerLeg {
   }
 
   void Roll(int die) { Raise(Constants::SendDiceNo_Event, {{Constants::KEY_DICENUMBER, die}}); }
+  void Leave(Seat seat) {
+    const int actor = log_.seating().PhotonPlayerID(seat);
+    left_[seat] = true;
+    ASSERT_TRUE(log_.Receive({Constants::SendPlayerLeftRoom, actor, actor, actor == kHost}));
+  }
   void Move(PinNumber pin) {
     Raise(Constants::AssignPlayerPinMove_Event, {{Constants::KEY_SELECTEDPININDEX, pin}});
   }
@@ -164,10 +182,12 @@ class PeerLeg {
     HandOver();
   }
 
+  // Like the referee, it shows the pins of those still at the table, whether the board counts
+  // them or not.
   Sight Look() const {
     Sight sight{.turn = Turn()};
     for (Seat seat = 0; seat < rules::kSeats; ++seat) {
-      if (!progress().board.seats[seat].playing) continue;
+      if (left_[seat] || !log_.seating().IsTaken(seat)) continue;
       sight.playing[seat] = true;
       sight.pins[seat] = progress().board.seats[seat].pins;
     }
@@ -195,6 +215,7 @@ class PeerLeg {
   }
 
   peer::MatchLog log_;
+  std::array<bool, rules::kSeats> left_{};
 };
 
 // A game on one phone, set up and played by taps.
@@ -264,48 +285,95 @@ class LocalLeg {
   drive::BoardAnswer shown_;
 };
 
-void PlayTheSameMatch(const Game& game, unsigned seed) {
+// Who walks away once the first seat has finished. A game on one phone has nobody to leave, so it
+// sits these out.
+enum class Leaver { kNobody, kFinished, kPartner };
+
+std::optional<Seat> FirstFinished(const rules::Board& board) {
+  for (Seat seat = 0; seat < rules::kSeats; ++seat) {
+    if (rules::HasFinished(board, seat)) return seat;
+  }
+  return std::nullopt;
+}
+
+void PlayTheSameMatch(const Game& game, unsigned seed, Leaver leaver = Leaver::kNobody) {
   constexpr int kFarTooManyRolls = 5000;
   std::mt19937 random(seed);
   RefereeLeg referee(game);
   PeerLeg host(game);
-  LocalLeg phone(game);
+  std::optional<LocalLeg> phone;
+  if (leaver == Leaver::kNobody) phone.emplace(game);
   for (int roll = 0; referee.Turn(); ++roll) {
     SCOPED_TRACE("roll " + std::to_string(roll));
     ASSERT_LT(roll, kFarTooManyRolls);
     const Sight sight = referee.Look();
     ASSERT_EQ(host.Look(), sight);
-    ASSERT_EQ(phone.Look(), sight);
     ASSERT_EQ(host.progress().board.seats[*sight.turn].captured, referee.Captured());
-    ASSERT_EQ(phone.Captured(), referee.Captured());
+    if (phone) {
+      ASSERT_EQ(phone->Look(), sight);
+      ASSERT_EQ(phone->Captured(), referee.Captured());
+    }
 
     const int drawn = 1 + static_cast<int>(random() % rules::kSix);
     const int die = referee.Roll(drawn);
-    ASSERT_EQ(phone.Roll(drawn), die);
+    if (phone) {
+      ASSERT_EQ(phone->Roll(drawn), die);
+    }
     host.Roll(die);
     const std::vector<PinNumber> movable = host.Movable();
-    if (movable.size() > 1) {
-      ASSERT_EQ(phone.Marked(), movable);
+    if (phone && movable.size() > 1) {
+      ASSERT_EQ(phone->Marked(), movable);
     }
     if (!movable.empty()) {
       const PinNumber pin = movable[random() % movable.size()];
       referee.Move(pin);
       host.Move(pin);
-      if (movable.size() > 1) phone.Move(pin);
+      if (phone && movable.size() > 1) phone->Move(pin);
     }
     referee.Report();
     host.Report();
-    phone.Settle(!referee.Turn());
+    if (phone) phone->Settle(!referee.Turn());
+    const std::optional<Seat> finished = FirstFinished(host.progress().board);
+    if (leaver != Leaver::kNobody && finished && referee.Turn()) {
+      const Seat seat = leaver == Leaver::kFinished ? *finished : rules::Partner(*finished);
+      referee.Leave(seat);
+      host.Leave(seat);
+      leaver = Leaver::kNobody;
+    }
   }
   // Without teams, the phone and the host play on for the places.
   const Sight end = referee.Look();
   EXPECT_EQ(host.Look().pins, end.pins);
-  EXPECT_EQ(phone.Look().pins, end.pins);
   for (Seat seat = 0; seat < rules::kSeats; ++seat) {
     EXPECT_EQ(host.progress().IsWinner(seat), std::ranges::count(referee.Winners(), seat) > 0);
   }
-  EXPECT_TRUE(phone.ShowsAWin());
+  if (phone) {
+    EXPECT_EQ(phone->Look().pins, end.pins);
+    EXPECT_TRUE(phone->ShowsAWin());
+  }
 }
+
+class ThreeRunnersWithALeaver
+    : public ::testing::TestWithParam<std::tuple<rules::Variant, Leaver>> {};
+
+// A finished seat keeps its claim; its partner cannot win for the team by walking away.
+TEST_P(ThreeRunnersWithALeaver, TakeTheLeaverOutAlike) {
+  const auto [variant, leaver] = GetParam();
+  for (unsigned seed = 1; seed <= 2 && !HasFailure(); ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    PlayTheSameMatch({variant, rules::kSeats, true}, seed, leaver);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Teams, ThreeRunnersWithALeaver,
+                         ::testing::Combine(::testing::ValuesIn(rules::kVariants),
+                                            ::testing::Values(Leaver::kFinished, Leaver::kPartner)),
+                         [](const auto& info) {
+                           return rules::NameOf(std::get<0>(info.param)) +
+                                  std::string(std::get<1>(info.param) == Leaver::kFinished
+                                                  ? "FinishedSeatLeaves"
+                                                  : "PartnerLeaves");
+                         });
 
 using Seating = std::pair<int, bool>;
 

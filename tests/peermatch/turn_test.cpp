@@ -5,7 +5,7 @@ namespace {
 
 using PeerTurn = PeerTable;
 
-// No event carries the count of misses, so the phone that draws keeps it.
+// Every phone counts the misses of the rolls that it has seen, whoever drew them.
 TEST_F(PeerTurn, TheFourthRollFromAFullYardIsASix) {
   Start(2);
   for (Phone* phone : phones) phone->Dice({2, 2, 2, 2});

@@ -27,5 +27,29 @@ TEST(Seating, TwoSitOppositeMoreGoClockwiseAndPartnersFaceEachOther) {
   }
 }
 
+TEST(Seating, EverySeatIsListedOnceWithItsTeamAndTheTeamAskedForComesFirst) {
+  for (const int first : {0, 1}) {
+    const std::array<Seat, kSeats> seats = SeatsByTeam(first);
+    for (int place = 0; place < kSeats; ++place) {
+      EXPECT_EQ(TeamOf(seats[place]), place < 2 ? first : 1 - first) << first << " " << place;
+      EXPECT_EQ(std::ranges::count(seats, place), 1);
+    }
+    EXPECT_EQ(seats[1], Partner(seats[0]));
+  }
+}
+
+// Only a team waits for the partner, and only while the partner still races.
+TEST(Standing, ASeatHomeBeforeItsPartnerIsOneWhosePartnerStillRaces) {
+  Board board = NewBoard(Variant::Quick, kSeats, true);
+  board[{0, 0}] = kHome;
+  EXPECT_TRUE(IsHomeBeforePartner(board, 0));
+  EXPECT_FALSE(IsHomeBeforePartner(board, 2));
+  board.teams = false;
+  EXPECT_FALSE(IsHomeBeforePartner(board, 0));
+  board.teams = true;
+  board[{2, 0}] = kHome;
+  EXPECT_FALSE(IsHomeBeforePartner(board, 0));
+}
+
 }  // namespace
 }  // namespace tavlora::rules

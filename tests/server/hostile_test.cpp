@@ -79,11 +79,12 @@ TEST(HostileOpener, OpensNoTableForAVariantThatIsNone) {
 
 TEST_F(Hostile, ALeagueTableHasASeatForEveryListedPlayerAndNoBet) {
   const std::string code = LeagueCode();
-  for (const net::Join& trap :
-       {Private(code, 2, "0"), Private(code, 4, "2500"), TableRequest(code, 4, "0")}) {
+  for (const net::Join& trap : {Private(code, 2, "0"), Private(code, 4, "2500")}) {
     Sit(cheat, trap);
     EXPECT_THAT(cheat.Take(), Contains("left {}"));
   }
+  Sit(cheat, TableRequest(code, 4, "0"));
+  EXPECT_THAT(cheat.Take(), Contains(StartsWith("join_failed")));
 }
 
 TEST_F(Hostile, NobodySlipsIntoTheMatchThatTheirOwnLeavingStarts) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "platform/net/frames/event.h"
 #include "server/backend/backend.h"
@@ -21,10 +22,13 @@ TEST(ServerProgram, SaysWhereItListensOrFails) {
 
   const TempFolder other;
   const std::string program = ProgramPath("tavlora-server");
+  const std::string cheap_bets = other.path() / "bets.json";
+  std::ofstream(cheap_bets) << R"({"bets": [50, 100]})";
   const std::vector<std::vector<std::string>> hopeless = {
       {program, "--data", other.path(), "--port", std::to_string(server.Port())},
       {program, "--data", other.path(), "--port", "70000"},
       ServerProcess::Command(other.path(), {"--listen", "nowhere"}),
+      ServerProcess::Command(other.path(), {"--config", cheap_bets}),
       ServerProcess::Command(data.path())};
   for (const auto& command : hopeless) {
     ServerProcess refused(command);

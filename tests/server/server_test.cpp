@@ -14,19 +14,6 @@ using ::testing::StartsWith;
 
 constexpr char kFromAfar[] = "X-Forwarded-For: 10.0.0.1, 192.0.2.7\r\n";
 
-std::string Exchange(TestServer& server, const std::string& request) {
-  BareSocket socket(server.Port());
-  socket.Write(request);
-  server.Poll();
-  socket.Read();
-  return socket.Input();
-}
-
-std::string Post(const std::string& path, const std::string& token, const std::string& form) {
-  return "POST /api/" + path + " HTTP/1.1\r\n" + net::kTokenHeader + ": " + token +
-         "\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form;
-}
-
 // Two guests at one table.
 struct Pair {
   explicit Pair(TestServer& server) : ann(server), bob(server) {
@@ -79,11 +66,32 @@ TEST(Server, NobodyWaitsInALobbyWithAnotherBetOrWithoutTheReferee) {
   EXPECT_THAT(cheat.Take(), ElementsAre(StartsWith("join_failed"), StartsWith("join_failed")));
 }
 
+// The popup's stepper goes from 100 in steps of 100, whatever the list.
+TEST(Server, ARandomTableOpensOnlyAtABetThatItsPopupOffers) {
+  for (const bool referee : {true, false}) {
+    TestServer server({.referee = referee, .config = R"({"bets": [100, 250]})"});
+    WirePhone opener(server);
+    opener.LogInAsGuest(1);
+    for (const char* bet : {"0", "50", "150", "0300", "-100", "1e3"}) {
+      opener.Send(TableRequest("t", 2, bet));
+      EXPECT_THAT(opener.Take(), ElementsAre(StartsWith("join_failed"))) << bet;
+    }
+    for (const char* bet : {"250", "300"}) {
+      opener.Send(TableRequest(bet, 4, bet));
+      EXPECT_THAT(opener.Take(), Contains(StartsWith("joined"))) << bet;
+    }
+
+    server.WriteConfig(R"({"bets": [50, 100]})");
+    opener.Send(TableRequest("u", 2, "250"));
+    EXPECT_THAT(opener.Take(), Contains(StartsWith("joined"))) << "the last good list stays";
+  }
+}
+
 TEST(Server, StakesGoBackWhenAnUnfinishedRoomEnds) {
   TestServer server({.referee = false});
   Pair table(server);
   table.ann.Send(net::CloseRoom{});
-  EXPECT_THAT(Exchange(server, Post("game-bet-deduct", table.ann.token(), "gameRoom=t&bet=100")),
+  EXPECT_THAT(table.ann.Post("game-bet-deduct", "gameRoom=t&bet=100"),
               HasSubstr(R"("success":"true")"));
   for (WirePhone* phone : {&table.ann, &table.bob}) phone->Send(net::Leave{});
   server.Advance(149);
@@ -149,6 +157,39 @@ TEST(Server, BadFramesAndRequestsAreRefused) {
   EXPECT_THAT(Exchange(server, "\x01 nonsense\r\n\r\n"), StartsWith("HTTP/1.1 400"));
   EXPECT_THAT(Exchange(server, "POST /api/add-buddy HTTP/1.1\r\nContent-Length: 99999\r\n\r\n"),
               StartsWith("HTTP/1.1 413"));
+}
+
+TEST(Server, WhatCameThroughAProxyIsRemoteForTheSignInAndTheGuestLimit) {
+  TestServer server({.config = R"({"guestsPerHour": 1})"});
+  const net::Rpc test_sign_in =
+      RpcRequest(Constants::CREATE_USER_PROFILE, {{"registerType", Constants::FbLogin},
+                                                  {"facebookid", "ann"},
+                                                  {"userName", "Ann"},
+                                                  {"deviceId", "a"}});
+  const auto signs_in = [&](const char* headers) {
+    WirePhone phone(server, "", headers);
+    phone.Send(test_sign_in);
+    return phone.Take().front().starts_with(net::SignedIn::kName);
+  };
+  EXPECT_TRUE(signs_in(""));
+  for (const char* headers : {kFromAfar, "X-Forwarded-For: \r\n", "X-Forwarded-For: , \r\n"}) {
+    EXPECT_FALSE(signs_in(headers)) << headers;
+  }
+
+  WirePhone far(server, "", kFromAfar);
+  far.LogInAsGuest(1);
+  far.Send(GuestLogin(2));
+  EXPECT_THAT(far.Take(), ElementsAre(HasSubstr("Too many new guests")));
+  const std::string form = "registerType=Guest&deviceId=3";
+  const std::string manage_user = "POST /api/manage-user HTTP/1.1\r\n" + std::string(kFromAfar) +
+                                  "Content-Length: " + std::to_string(form.size()) + "\r\n\r\n" +
+                                  form;
+  EXPECT_THAT(Exchange(server, manage_user), HasSubstr("Too many new guests"));
+  WirePhone near(server);
+  near.LogInAsGuest(2);
+
+  server.WriteConfig(R"({"testSignIn": true})");
+  EXPECT_TRUE(signs_in(kFromAfar));
 }
 
 TEST(Server, OnlyRemoteClientsAreHeldToARate) {

@@ -23,7 +23,7 @@ TEST(Service, ALogoutCountsThoughTheGameEndsWhileItWaitsBehindASlowQuestion) {
   {
     NoLines lines;
     Service service(lines, std::move(backend), {.clock = [] { return Time(); }, .wake_now = [] {}});
-    service.Connected(1, /*remote=*/true);
+    service.Connected(1, "192.0.2.1");
     for (const net::Request& request : std::vector<net::Request>{
              net::Hello{"v2.1", token},
              testing::RpcRequest(Constants::CHANGE_PASSWORD, {{"NewPassword", "abcd"}}),

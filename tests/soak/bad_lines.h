@@ -29,7 +29,9 @@ class BadLines final : private server::TrafficHandler {
     bool ended = false;
   };
 
-  void Connected(server::PhoneId line, bool remote) override { service_->Connected(line, remote); }
+  void Connected(server::PhoneId line, const std::string& address) override {
+    service_->Connected(line, address);
+  }
   void Received(server::PhoneId line, std::string_view frame) override;
   void Disconnected(server::PhoneId line) override;
   void Serve(server::WebRequest request, std::function<void(server::WebReply)> answer) override {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/constants.h"
+#include "rules/pot.h"
+
 namespace tavlora::soak {
 namespace {
 
@@ -11,6 +14,23 @@ constexpr Gold kOpeningGold = 2500;
 
 void Expect(bool holds, const std::string& complaint) {
   if (!holds) throw testing::PhoneFailure(complaint);
+}
+
+// Whoever staked has won or lost, so the winners' gains tell how the pot was shared.
+void CheckShares(const testing::TestServer& server, const std::deque<Player>& players) {
+  const Gold bet = Constants::MinimumBetAmount;
+  std::vector<Gold> gains;
+  int stakers = 0;
+  for (const Player& player : players) {
+    const Gold gain = server.GoldOf(player.user) - kOpeningGold;
+    stakers += gain != 0;
+    if (gain > 0) gains.push_back(gain + bet);
+  }
+  std::vector<Gold> shares =
+      rules::Shares(rules::Pot(bet, stakers), static_cast<int>(gains.size()));
+  std::ranges::sort(gains);
+  std::ranges::sort(shares);
+  Expect(gains == shares, "the pot was not shared evenly among the winners");
 }
 
 void CheckLedger(const server::backend::Audit& audit, int players) {
@@ -33,6 +53,7 @@ void CheckGold(const Plan& plan, const testing::TestServer& server,
   Expect(gainers > 0 || may_be_refunded || may_be_unclaimed, "nobody got the pot");
   Expect(gainers <= (plan.table == testing::TableKind::Team ? 2 : 1), "too many got the pot");
   tally.refunds += gainers == 0;
+  if (gainers > 0) CheckShares(server, players);
 
   for (const Player& player : players) {
     const Gold gain = server.GoldOf(player.user) - kOpeningGold;

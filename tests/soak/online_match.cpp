@@ -104,7 +104,8 @@ class OnlineMatch {
       if (player.IsPresent(now_)) boards.insert(DescribeBoard(player.board));
     }
     disagreement_.Watch(boards.size() > 1, now_);
-    standstill_.Watch(!boards.empty() && boards == last_boards_, now_);
+    // Ahead of the start a table waits for its players, and that has a rule of its own.
+    standstill_.Watch(started_ && !boards.empty() && boards == last_boards_, now_);
     last_boards_ = std::move(boards);
     return last_boards_.size() <= 1;
   }

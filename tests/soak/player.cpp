@@ -53,6 +53,9 @@ void Player::Survey(double now) {
   if (covered_) return;
   if (shows("ResponsePopup")) {
     phone.Tap("ResponsePopup/ok");
+  } else if (shows("ButtonPlayOn")) {
+    // Home before its partner: it watches the rest of the match.
+    phone.Tap("ButtonPlayOn");
   } else if (shows("WinPopup") || shows("LosePopup") || shows("WinPopup_TeamUp_Offline")) {
     stage = std::ranges::any_of(screen.objects, SaysWon) ? Stage::kWon : Stage::kLost;
   } else if (shows("PlayerAutoPlay")) {

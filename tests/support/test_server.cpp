@@ -92,6 +92,7 @@ server::referee::Dice TestServer::MakeDice() {
     if (next_numbers_.empty()) return seeded();
     const int number = next_numbers_.back();
     next_numbers_.pop_back();
+    if (number == kBroken) throw std::runtime_error("the die is broken");
     return number;
   };
 }

@@ -59,12 +59,16 @@ class TestServer {
   void WriteConfig(const std::string& json);
   // The next numbers that are drawn, at whichever table.
   void Dice(const std::vector<int>& numbers);
+  // The next draw, at whichever table, throws.
+  void BreakDie() { next_numbers_.push_back(kBroken); }
 
   int RoomCount() const;
   server::backend::Gold GoldOf(const std::string& user_id) const;
   server::backend::Audit Audit() const;
 
  private:
+  static constexpr int kBroken = 0;
+
   server::referee::Dice MakeDice();
   std::filesystem::path ConfigFile() const { return Folder() / "config.json"; }
 

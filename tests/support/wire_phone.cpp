@@ -1,8 +1,23 @@
 #include "support/wire_phone.h"
 
+#include "platform/net/frames/endpoint.h"
 #include "support/room_requests.h"
 
 namespace tavlora::testing {
+
+std::string Exchange(TestServer& server, const std::string& request) {
+  BareSocket socket(server.Port());
+  socket.Write(request);
+  server.Poll();
+  socket.Read();
+  return socket.Input();
+}
+
+std::string PostRequest(const std::string& path, const std::string& token,
+                        const std::string& form) {
+  return "POST /api/" + path + " HTTP/1.1\r\n" + net::kTokenHeader + ": " + token +
+         "\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form;
+}
 
 WirePhone::WirePhone(TestServer& server, const std::string& token, std::string_view headers)
     : server_(server), socket_(server.Port()), token_(token) {

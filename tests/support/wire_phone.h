@@ -9,6 +9,11 @@
 
 namespace tavlora::testing {
 
+// Sends one request on a connection of its own, and gives back the whole answer.
+std::string Exchange(TestServer& server, const std::string& request);
+// An HTTP post to the backend, in the name of the token.
+std::string PostRequest(const std::string& path, const std::string& token, const std::string& form);
+
 // A client that speaks the room frames to a TestServer with no game behind it.
 class WirePhone {
  public:
@@ -24,6 +29,10 @@ class WirePhone {
   // The server has dealt with it when this returns.
   void Send(const std::string& frame);
   void Send(const net::Request& request) { Send(net::WriteRequest(request)); }
+  // As this phone's user.
+  std::string Post(const std::string& path, const std::string& form) {
+    return Exchange(server_, PostRequest(path, token_, form));
+  }
   // The frames that have come since the last call.
   std::vector<std::string> Take();
   bool IsCutOff();

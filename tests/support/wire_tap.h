@@ -23,7 +23,9 @@ class WireTap : public server::TrafficHandler {
   bool fails_http = false;
 
  private:
-  void Connected(server::PhoneId phone, bool remote) override { service_.Connected(phone, remote); }
+  void Connected(server::PhoneId phone, const std::string& address) override {
+    service_.Connected(phone, address);
+  }
   void Disconnected(server::PhoneId phone) override { service_.Disconnected(phone); }
   void Received(server::PhoneId phone, std::string_view frame) override {
     if (const auto event = net::ReadEvent(frame)) last[event->code] = event->content;

@@ -45,11 +45,8 @@ void LocalResults::ShowRanks(const rules::Board& board) const {
 
 void LocalResults::ShowTeamResult(rules::Seat winner) const {
   std::vector<ResultRow> rows;
-  for (const int rank : {1, 2}) {
-    const rules::Seat first = (winner + rank - 1) % 2;
-    for (const rules::Seat seat : {first, rules::Partner(first)}) {
-      rows.push_back(ResultRow::Of(*game_.gamePlayers[seat], rank));
-    }
+  for (const rules::Seat seat : rules::SeatsByTeam(rules::TeamOf(winner))) {
+    rows.push_back(ResultRow::Of(*game_.gamePlayers[seat], rows.size() < 2 ? 1 : 2));
   }
   game_.Results().SetFestive(true);
   game_.Results().ShowTeamResult(TeamName(winner) + " wins!", rows);

@@ -15,9 +15,13 @@ int TakePlayerCount() {
   return players == 3 || players == 4 ? players : 2;
 }
 
-// The second of two players sits opposite the first.
+// The set-up lists its players in the order of their coming, then the empty seats.
 int SetUpRowOf(rules::Seat seat, int players) {
-  return players == 2 && (seat == 1 || seat == 2) ? 3 - seat : seat;
+  std::vector<rules::Seat> order = rules::TableSeats(players);
+  for (rules::Seat empty = 0; empty < rules::kSeats; ++empty) {
+    if (std::ranges::count(order, empty) == 0) order.push_back(empty);
+  }
+  return static_cast<int>(std::ranges::find(order, seat) - order.begin());
 }
 
 // The set-up's lists are keyed by row, in any order.
@@ -56,6 +60,6 @@ rules::Board SeatLocalPlayers(GameController& game) {
   return PinEnableDisableByMode(game, players);
 }
 
-std::string TeamName(rules::Seat seat) { return seat % 2 == 0 ? "Team A" : "Team B"; }
+std::string TeamName(rules::Seat seat) { return rules::TeamOf(seat) == 0 ? "Team A" : "Team B"; }
 
 }  // namespace tavlora

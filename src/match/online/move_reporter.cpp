@@ -72,9 +72,8 @@ void MoveReporter::ReportFinish(rules::Seat seat) {
 
 // A team wins only once both partners are home; until then the one at home is told so.
 void MoveReporter::TellHomeBeforePartner(rules::Seat seat) const {
-  const rules::Board& board = turns_.board();
-  if (!board.teams || !rules::IsRacing(board, rules::Partner(seat))) return;
-  game_.Results().ShowHome(*game_.gamePlayers[seat], rules::CountFinished(board));
+  if (!rules::IsHomeBeforePartner(turns_.board(), seat)) return;
+  game_.Results().ShowHome(*game_.gamePlayers[seat], rules::CountFinished(turns_.board()));
 }
 
 void MoveReporter::UpdateGameDataOnMasterServer() {

@@ -4,6 +4,7 @@
 
 #include "core/constants.h"
 #include "match/game_controller.h"
+#include "rules/pot.h"
 
 namespace tavlora {
 
@@ -19,7 +20,7 @@ void SeatingReplay::SetPlayers(const std::vector<Playerdata>& players) {
   game_.SetPlayerData(players);
   turns_.SeatPlayers();
   if (game_.IsGameStart) game_.SearchingPlayer.Hide();
-  const std::int64_t pot = players.front().BetAmount * std::ssize(players);
+  const rules::Coins pot = rules::Pot(players.front().BetAmount, static_cast<int>(players.size()));
   Constants::UserWinningAmount = static_cast<int>(pot);
   game_.ShowPot(pot);
 }

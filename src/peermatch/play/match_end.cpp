@@ -4,6 +4,7 @@
 
 #include "core/constants.h"
 #include "peermatch/peer_events.h"
+#include "rules/pot.h"
 #include "rules/standing.h"
 
 namespace tavlora::peer {
@@ -27,8 +28,7 @@ void MatchEnd::Follow(const Progress& progress) {
 
 // A team wins only once both partners are home; until then the one at home is told so.
 void MatchEnd::TellHomeBeforePartner(const rules::Board& board) {
-  if (told_home_ || !board.teams || !rules::HasFinished(board, kOwnSeat)) return;
-  if (!rules::IsRacing(board, rules::Partner(kOwnSeat))) return;
+  if (told_home_ || !rules::IsHomeBeforePartner(board, kOwnSeat)) return;
   told_home_ = true;
   setup_.game().Results().ShowHome(setup_.PlayerAt(kOwnSeat), rules::CountFinished(board));
 }
@@ -58,10 +58,14 @@ void MatchEnd::ShowRanks() const {
 
 void MatchEnd::ShowTeams() const {
   const bool won = final_->IsWinner(kOwnSeat) || final_->IsWinner(rules::Partner(kOwnSeat));
-  const auto order = won ? std::array{0, 2, 1, 3} : std::array{1, 3, 0, 2};
+  const int own = rules::TeamOf(kOwnSeat);
+  const std::vector<rules::Seat> winners = rules::Winners(final_->board);
+  const std::vector<rules::Coins> shares =
+      rules::Shares(Constants::UserWinningAmount, static_cast<int>(winners.size()));
   std::vector<ResultRow> rows;
-  for (const rules::Seat seat : order) {
-    const int coins = final_->IsWinner(seat) ? Constants::UserWinningAmount / 2 : 0;
+  for (const rules::Seat seat : rules::SeatsByTeam(won ? own : 1 - own)) {
+    const auto winner = std::ranges::find(winners, seat);
+    const rules::Coins coins = winner == winners.end() ? 0 : shares[winner - winners.begin()];
     rows.push_back(ResultRow::Of(setup_.PlayerAt(seat), rows.size() < 2 ? 1 : 2, coins));
   }
   setup_.game().Results().ShowTeamResult(won ? "Your team wins!" : "The other team wins", rows);

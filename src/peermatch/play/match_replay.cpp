@@ -66,7 +66,10 @@ void MatchReplay::ShowMove(const Change& change) const {
 
 // A player has left. The ranks and the result that this may bring follow once the board is at rest.
 void MatchReplay::WinningEventCall(const Change& leave) const {
-  board_.RemoveSeat(leave.seat);
+  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
+    const bool gone = !leave.after.board.seats[seat].playing;
+    if (gone && leave.before.board.seats[seat].playing) board_.RemoveSeat(seat);
+  }
   ResumeTurn(leave.after);
 }
 

@@ -68,11 +68,7 @@ void TurnPlayer::PinChosen(rules::PinId pin) {
 int TurnPlayer::DrawNumber() {
   const Progress& progress = log_.progress();
   rules::Board board = progress.board;
-  const rules::Turn turn{.seat = progress.turn.value()};
-  board.seats[turn.seat].misses = misses_[turn.seat];
-  const int number = rules::DrawnNumber(board, turn, Random::Die());
-  misses_[turn.seat] = board.seats[turn.seat].misses;
-  return number;
+  return rules::DrawnNumber(board, {.seat = progress.turn.value()}, Random::Die());
 }
 
 bool TurnPlayer::IsOwnStep(Step step) const {

@@ -35,8 +35,6 @@ class TurnPlayer : public MatchRunner {
   const PeerEvents& events_;
   const ui::Toggle PlayerAutoPlay;
   bool AutoPlay = false;
-  // Of the numbers that this phone has drawn, which the match log does not count.
-  std::array<int, rules::kSeats> misses_{};
 };
 
 }  // namespace tavlora::peer

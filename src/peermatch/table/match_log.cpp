@@ -71,7 +71,7 @@ void MatchLog::ConfirmSnapshot(const net::TextMap& snapshot, rules::Seat seat) {
     return ReadSnapshot(text, seating_, progress_.board.variant);
   };
   if (read(snapshot) != read(WriteSnapshot(progress_, seating_, seat))) return;
-  progress_.ForgetSixes();
+  progress_.ForgetCounts();
   if (presence_[seat] == Presence::kReturning) presence_[seat] = Presence::kPresent;
 }
 

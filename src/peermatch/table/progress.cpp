@@ -17,9 +17,11 @@ bool Progress::BeginTurn(rules::Seat seat) {
 }
 
 bool Progress::Roll(int number) {
-  if (!Awaits(Step::kRoll)) return false;
+  if (!Awaits(Step::kRoll) || !rules::IsDieNumber(number)) return false;
   rules::Turn play{.seat = *turn};
-  if (!rules::Roll(board, play, number)) return false;
+  // Whichever phone drew the number, the seat's count of misses goes on.
+  rules::DrawnNumber(board, play, number);
+  rules::Roll(board, play, number);
   die = number;
   step = play.step == rules::Step::Choose ? Step::kChoice : Step::kReport;
   return true;
@@ -45,8 +47,9 @@ bool Progress::EndMove() {
 
 bool Progress::Leave(rules::Seat seat) {
   if (IsOver() || !board.seats[seat].playing) return false;
-  rules::Leave(board, seat);
-  if (turn == seat) step = Step::kHandOver;
+  rules::Turn play{.seat = turn.value_or(seat)};
+  rules::Leave(board, play, seat);
+  if (play.step == rules::Step::Done) step = Step::kHandOver;
   RankTheLast();
   return true;
 }
@@ -71,8 +74,8 @@ rules::Seat Progress::NextTurn() const {
   return rules::NextTurn(board, done).value().seat;
 }
 
-void Progress::ForgetSixes() {
-  for (rules::SeatState& seat : board.seats) seat.sixes = 0;
+void Progress::ForgetCounts() {
+  for (rules::SeatState& seat : board.seats) seat.sixes = seat.misses = 0;
 }
 
 }  // namespace tavlora::peer

@@ -25,7 +25,7 @@ struct Progress {
   // Whom the host should give the die once the match has begun, and while it is not over; the
   // first turn is its own.
   rules::Seat NextTurn() const;
-  void ForgetSixes();
+  void ForgetCounts();
 
   friend bool operator==(const Progress&, const Progress&) = default;
 

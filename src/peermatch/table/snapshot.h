@@ -1,7 +1,7 @@
 #pragma once
 
 // The whole match in one event, which the host sends to a player who has come back. It has no room
-// for the counts of sixes, so every phone forgets those when a snapshot goes through.
+// for the counts of sixes and misses, so every phone forgets those when a snapshot goes through.
 
 #include <optional>
 

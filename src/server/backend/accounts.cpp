@@ -61,8 +61,15 @@ void Accounts::SetCountry(const UserId& id, const std::string& country) {
   database_.Run("UPDATE accounts SET country = ? WHERE id = ?", country, id);
 }
 
-void Accounts::SetReferrer(const UserId& id, const UserId& referrer) {
-  database_.Run("UPDATE accounts SET referred_by = ? WHERE id = ?", referrer, id);
+void Accounts::SetReferrer(const UserId& id, const UserId& referrer, Time now) {
+  database_.Run("UPDATE accounts SET referred_by = ?, referred_at = ? WHERE id = ?", referrer,
+                UnixTime(now), id);
+}
+
+int Accounts::ReferralsAfter(const UserId& referrer, Time after) {
+  return static_cast<int>(
+      database_.Number("SELECT count(*) FROM accounts WHERE referred_by = ? AND referred_at > ?",
+                       referrer, UnixTime(after)));
 }
 
 void Accounts::CountMatch(const UserId& id) {

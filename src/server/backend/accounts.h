@@ -29,7 +29,9 @@ class Accounts {
 
   void SetNameAndAvatar(const UserId& id, const std::string& name, const std::string& avatar);
   void SetCountry(const UserId& id, const std::string& country);
-  void SetReferrer(const UserId& id, const UserId& referrer);
+  void SetReferrer(const UserId& id, const UserId& referrer, Time now);
+  // How many have redeemed the code of `referrer` after then.
+  int ReferralsAfter(const UserId& referrer, Time after);
   void CountMatch(const UserId& id);
   void CountWin(const UserId& id, const std::string& table_kind, Gold earned);
 

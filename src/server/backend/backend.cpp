@@ -34,8 +34,10 @@ Audit AuditOrFault(Database& database) {
 Result<std::unique_ptr<Backend>> Backend::Open(const Options& options, Time now) {
   try {
     auto services = std::make_unique<Services>(options);
-    const Gold refunded =
-        services->database.Atomically([&] { return services->matches.RefundAll(now); });
+    const Gold refunded = services->database.Atomically([&] {
+      services->leagues.NoteStart(now);
+      return services->matches.RefundAll(now);
+    });
     if (refunded > 0) spdlog::info("refunded {} gold of unfinished matches", refunded);
     return std::make_unique<Backend>(std::move(services));
   } catch (const std::exception& failure) {
@@ -80,7 +82,14 @@ Result<Gold> Backend::Refund(const Table& table, Time now) {
   return Guarded(services_->database, [&] { return services_->matches.Refund(table, now); });
 }
 
+Result<Gold> Backend::RefundStake(const Table& table, const UserId& user, Time now) {
+  return Guarded(services_->database,
+                 [&] { return services_->matches.RefundStake(table, user, now); });
+}
+
 Audit Backend::AuditLedger() { return AuditOrFault(services_->database); }
+
+std::vector<int> Backend::Bets() { return services_->config.Current().bets; }
 
 Audit AuditLedger(const std::filesystem::path& data_folder) {
   try {

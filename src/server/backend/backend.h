@@ -25,8 +25,8 @@ struct Options {
 };
 
 // Accounts, gold and everything else that outlives a room. It has no socket, thread or clock of
-// its own, and is used by one thread at a time. Whatever a call changes is on disk when it
-// returns, and a call that fails changes nothing.
+// its own, and is used by one thread at a time, but for Bets. Whatever a call changes is on disk
+// when it returns, and a call that fails changes nothing.
 class Backend {
  public:
   // Gives back the stakes of every match that the last run did not finish.
@@ -50,8 +50,13 @@ class Backend {
   // Gives back whatever is still on the table, and says how much that was. To be called for every
   // room that ends.
   Result<Gold> Refund(const Table& table, Time now);
+  // Gives back the stake of one who has lost the seat at a table that is still open.
+  Result<Gold> RefundStake(const Table& table, const UserId& user, Time now);
 
   Audit AuditLedger();
+
+  // The bets that the config offers now. It may be called on any thread, while another call runs.
+  std::vector<int> Bets();
 
  private:
   std::unique_ptr<Services> services_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/constants.h"
 #include "platform/json/date_time.h"
 #include "platform/json/json.h"
 #include "server/backend/store/files.h"
@@ -24,11 +25,15 @@ std::optional<std::string> UnknownKey(json::Node given, json::Node known) {
 
 std::optional<std::string> Fault(const Config& config) {
   const LeagueConfig& league = config.league;
-  if (config.bets.empty() || std::ranges::min(config.bets) <= 0) {
-    return "\"bets\" needs one or more amounts above 0";
+  if (config.bets.empty() || std::ranges::min(config.bets) < Constants::MinimumBetAmount) {
+    return "\"bets\" needs one or more whole amounts, each " +
+           std::to_string(Constants::MinimumBetAmount) + " or more";
   }
   if (std::min({config.startingGold, config.referralBonus, config.videoBonus, league.prize}) < 0) {
     return "an amount of gold is below 0";
+  }
+  if (std::min(config.guestsPerHour, config.referralsPerDay) < 0) {
+    return "\"guestsPerHour\" and \"referralsPerDay\" cannot be below 0";
   }
   if (!ParseDateTime(league.first)) return "\"first\" must look like \"2026-01-01 18:00:00\"";
   if (league.waitMinutes < 1 || league.everyMinutes < league.waitMinutes) {
@@ -57,6 +62,7 @@ ConfigFile::ConfigFile(std::filesystem::path path) : path_(std::move(path)) {
 }
 
 Config ConfigFile::Current() {
+  const std::scoped_lock lock(mutex_);
   if (const auto fault = Reload()) spdlog::error("{}; the earlier settings stay", *fault);
   return config_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ BOOST_DESCRIBE_STRUCT(LeagueConfig, (), (first, everyMinutes, waitMinutes, prize
 struct Config {
   std::vector<int> bets = {100, 200, 500, 1000, 2500, 5000, 10000};
   int startingGold = 2500;
+  int guestsPerHour = 10;
   int referralBonus = 500;
+  int referralsPerDay = 5;
   int videoBonus = 50;
   LeagueConfig league;
   std::vector<ModelJson::MessageData> notices;
@@ -34,21 +37,24 @@ struct Config {
   std::optional<bool> testSignIn;
 };
 BOOST_DESCRIBE_STRUCT(Config, (),
-                      (bets, startingGold, referralBonus, videoBonus, league, notices, maintenance,
-                       appVersion, appVersionIOS, androidLink, iosLink, testSignIn))
+                      (bets, startingGold, guestsPerHour, referralBonus, referralsPerDay,
+                       videoBonus, league, notices, maintenance, appVersion, appVersionIOS,
+                       androidLink, iosLink, testSignIn))
 
 class ConfigFile {
  public:
   // Throws when the file is there and is wrong. Without it, the defaults hold.
   explicit ConfigFile(std::filesystem::path path);
 
-  // What the file says now. A wrong one is logged once, and the last good one stays.
+  // What the file says now. A wrong one is logged once, and the last good one stays. Safe on any
+  // thread.
   Config Current();
 
  private:
   std::optional<std::string> Reload();
 
   std::filesystem::path path_;
+  std::mutex mutex_;
   std::optional<std::string> text_;
   Config config_;
 };

@@ -7,10 +7,10 @@
 namespace tavlora::server::backend {
 namespace {
 
-// Of one user in a minute, which keeps guessing slow, and of all users in a burst, which keeps slow
-// hashes from holding up everybody's stakes.
+// Of one account in a minute, which keeps guessing slow. Counted for each account alone, so that
+// nobody's attempts stop anybody else's change.
 constexpr int kMostAttempts = 5;
-constexpr std::chrono::seconds kBurstTime{5};
+constexpr std::chrono::minutes kAttemptTime{1};
 
 }  // namespace
 
@@ -46,11 +46,8 @@ void Credentials::ChangePassword(const UserId& user, const std::string& current,
 }
 
 void Credentials::CountAttempt(const UserId& user, Time now) {
-  std::erase_if(attempts_,
-                [&](const Attempt& old) { return now - old.time >= std::chrono::minutes(1); });
-  const auto in_burst = [&](const Attempt& old) { return now - old.time < kBurstTime; };
-  Require(std::ranges::count(attempts_, user, &Attempt::user) < kMostAttempts &&
-              std::ranges::count_if(attempts_, in_burst) < kMostAttempts,
+  std::erase_if(attempts_, [&](const Attempt& old) { return now - old.time >= kAttemptTime; });
+  Require(std::ranges::count(attempts_, user, &Attempt::user) < kMostAttempts,
           "Too many attempts. Please try again in a minute");
   attempts_.push_back({user, now});
 }

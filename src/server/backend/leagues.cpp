@@ -8,15 +8,24 @@ namespace tavlora::server::backend {
 namespace {
 
 constexpr std::int64_t kMinute = 60;
+constexpr int kListed = 4;
+
+LeagueId FirstStart(const LeagueConfig& schedule) {
+  return ParseDateTime(schedule.first)->time_since_epoch().count();
+}
 
 // The last start that is not after `now`; the first of all while none has come.
 LeagueId LatestStart(const LeagueConfig& schedule, Time now) {
-  const LeagueId first = ParseDateTime(schedule.first)->time_since_epoch().count();
+  const LeagueId first = FirstStart(schedule);
   const std::int64_t since = std::max<std::int64_t>(UnixTime(now) - first, 0);
   return first + since - since % (schedule.everyMinutes * kMinute);
 }
 
 }  // namespace
+
+void Leagues::NoteStart(Time now) {
+  database_.Run("UPDATE server SET started = ? WHERE started = 0", UnixTime(now));
+}
 
 League Leagues::Current(Time now) {
   CloseEntries(now);
@@ -28,7 +37,7 @@ League Leagues::Current(Time now) {
           .table_code = TableCode(league),
           .prize = schedule.prize,
           .wait_minutes = schedule.waitMinutes,
-          .players = gathering ? Listed(league) : HighestEarners()};
+          .players = gathering ? Listed(league) : HighestEarners(league, schedule)};
 }
 
 std::optional<LeagueId> Leagues::AtTable(const std::string& name, Time now) {
@@ -68,8 +77,22 @@ std::string Leagues::TableCode(LeagueId league) const {
   return std::to_string(9'000'000 + std::stoul(hash.substr(0, 8), nullptr, 16) % 1'000'000);
 }
 
-std::vector<UserId> Leagues::HighestEarners() {
-  return database_.Texts("SELECT id FROM accounts ORDER BY earned DESC, id LIMIT 4");
+// Those who earned nothing fill the list in the order in which they came.
+std::vector<UserId> Leagues::HighestEarners(LeagueId league, const LeagueConfig& schedule) {
+  const std::int64_t since = league > FirstStart(schedule)
+                                 ? league - schedule.everyMinutes * kMinute
+                                 : database_.Number("SELECT started FROM server");
+  std::vector<UserId> earners = database_.Texts(
+      "SELECT account FROM ledger WHERE reason IN (?, ?) AND time >= ? AND time < ? "
+      "GROUP BY account HAVING sum(amount) > 0 ORDER BY sum(amount) DESC, account LIMIT ?",
+      reason::kWin, reason::kPrize, since, league, kListed);
+  for (const UserId& user :
+       database_.Texts("SELECT id FROM accounts ORDER BY id LIMIT ?", 2 * kListed)) {
+    if (std::ssize(earners) < kListed && std::ranges::count(earners, user) == 0) {
+      earners.push_back(user);
+    }
+  }
+  return earners;
 }
 
 std::vector<UserId> Leagues::Listed(LeagueId league) {
@@ -79,7 +102,7 @@ std::vector<UserId> Leagues::Listed(LeagueId league) {
 
 void Leagues::List(LeagueId league) {
   if (!Listed(league).empty()) return;
-  for (const UserId& user : HighestEarners()) {
+  for (const UserId& user : HighestEarners(league, config_.Current().league)) {
     database_.Run("INSERT INTO league_players VALUES (?, ?)", league, user);
   }
 }

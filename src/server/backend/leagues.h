@@ -21,13 +21,16 @@ struct League {
   std::vector<UserId> players;
 };
 
-// The scheduled tables of the four highest earners. Until a league starts its list follows the
-// earnings; from then on it stands.
+// The scheduled tables of the four who earned most since the league before (the first league: since
+// the server's first start). Until a league starts its list follows the earnings; from then on it
+// stands. A prize counts towards the league after the one that paid it.
 class Leagues {
  public:
   Leagues(Database& database, Ledger& ledger, ConfigFile& config, const KeyedHash& hash)
       : database_(database), ledger_(ledger), config_(config), hash_(hash) {}
 
+  // Once at each start: the first is kept.
+  void NoteStart(Time now);
   // The league whose players are gathering, or else the next one.
   League Current(Time now);
   // The league that is played at a table of this name.
@@ -42,7 +45,7 @@ class Leagues {
  private:
   bool IsGathering(LeagueId league, const LeagueConfig& schedule, Time now);
   std::string TableCode(LeagueId league) const;
-  std::vector<UserId> HighestEarners();
+  std::vector<UserId> HighestEarners(LeagueId league, const LeagueConfig& schedule);
   std::vector<UserId> Listed(LeagueId league);
   void List(LeagueId league);
 

@@ -5,7 +5,8 @@ namespace {
 
 std::string HashKey(Database& database) {
   if (const auto key = database.Text("SELECT hash_key FROM server")) return *key;
-  return *database.Text("INSERT INTO server VALUES (?, 0) RETURNING hash_key", RandomToken());
+  return *database.Text("INSERT INTO server (hash_key, runs) VALUES (?, 0) RETURNING hash_key",
+                        RandomToken());
 }
 
 std::int64_t CountRun(Database& database) {

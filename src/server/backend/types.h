@@ -40,8 +40,13 @@ struct Table {
   bool open = true;
   // Everybody who holds a seat, connected or not.
   std::vector<UserId> players;
+  // Without a referee: who has given up the match under way, and may still hold a seat.
+  std::vector<UserId> gave_up;
 
   bool Seats(const UserId& user) const { return std::ranges::count(players, user) > 0; }
+  bool PlaysOn(const UserId& user) const {
+    return Seats(user) && std::ranges::count(gave_up, user) == 0;
+  }
 };
 
 // What a request may need to know of the live rooms.
@@ -58,6 +63,8 @@ struct Caller {
   // Empty before a login.
   std::string token;
   Live live;
+  // Empty for a client on this machine that came through no proxy.
+  std::string address;
 };
 
 struct HttpRequest {

@@ -16,6 +16,8 @@ using boost::system::error_code;
 
 // For a request to arrive, be served and be answered, however slowly its bytes come.
 constexpr int kBeatsPerRequest = 15;
+// Stands for the address of a client that a proxy did not name.
+constexpr char kUnnamedClient[] = "unnamed";
 
 class HttpSession final : public Connection, public std::enable_shared_from_this<HttpSession> {
  public:
@@ -67,23 +69,30 @@ class HttpSession final : public Connection, public std::enable_shared_from_this
     }
     if (boost::beast::websocket::is_upgrade(request)) return Upgrade(address);
     board_->handler->Serve({request.method_string(), request.target(), std::move(request.body()),
-                            request[net::kTokenHeader]},
+                            request[net::kTokenHeader], address},
                            [self = shared_from_this(), keep_alive = request.keep_alive()](
                                WebReply reply) { self->Answer(std::move(reply), keep_alive); });
   }
 
-  // Empty for a client on this machine. A reverse proxy there names its client last in the list.
+  // Empty for a client on this machine. A reverse proxy there names its client last in the list,
+  // and what it passes on is remote even when that name is missing.
   std::string RemoteAddress() const {
     if (!remote_peer_.empty()) return remote_peer_;
-    const std::string_view forwarded = parser_->get()["X-Forwarded-For"];
-    return std::string(forwarded.substr(forwarded.find_last_of(", ") + 1));
+    const HttpMessage& request = parser_->get();
+    const auto field = request.find("X-Forwarded-For");
+    if (field == request.end()) return "";
+    const std::string_view forwarded = field->value();
+    const std::size_t end = forwarded.find_last_not_of(", ");
+    if (end == forwarded.npos) return kUnnamedClient;
+    const std::size_t start = forwarded.find_last_of(", ", end) + 1;
+    return std::string(forwarded.substr(start, end + 1 - start));
   }
 
   void Upgrade(const std::string& address) {
     if (parser_->get().target() != net::kRoomsPath) return Refuse(404, "Not found");
     if (!address.empty() && !ticket_) ticket_ = board_->limits.Connect(address);
     if (!address.empty() && !ticket_) return Refuse(429, "Too many connections");
-    StartPhoneSession(std::move(socket_), parser_->get(), std::move(ticket_), board_);
+    StartPhoneSession(std::move(socket_), parser_->get(), address, std::move(ticket_), board_);
   }
 
   void Refuse(int status, std::string reason) {

@@ -22,8 +22,10 @@ constexpr int kBeatsBeforePing = 5;
 
 class PhoneSession final : public Connection, public std::enable_shared_from_this<PhoneSession> {
  public:
-  PhoneSession(Socket socket, AddressLimits::Ticket ticket, std::shared_ptr<Switchboard> board)
+  PhoneSession(Socket socket, std::string address, AddressLimits::Ticket ticket,
+               std::shared_ptr<Switchboard> board)
       : stream_(std::move(socket)),
+        address_(std::move(address)),
         ticket_(std::move(ticket)),
         board_(std::move(board)),
         id_(board_->Add(*this)) {
@@ -36,7 +38,7 @@ class PhoneSession final : public Connection, public std::enable_shared_from_thi
   void Accept(const HttpMessage& upgrade) {
     stream_.async_accept(upgrade, [self = shared_from_this()](error_code error) {
       if (error || !self->board_->handler) return;
-      self->board_->handler->Connected(self->id_, self->ticket_ != nullptr);
+      self->board_->handler->Connected(self->id_, self->address_);
       self->Read();
     });
   }
@@ -120,6 +122,7 @@ class PhoneSession final : public Connection, public std::enable_shared_from_thi
   }
 
   websocket::stream<Socket, /*deflateSupported=*/false> stream_;
+  const std::string address_;
   const AddressLimits::Ticket ticket_;
   const std::shared_ptr<Switchboard> board_;
   const PhoneId id_;
@@ -135,9 +138,10 @@ class PhoneSession final : public Connection, public std::enable_shared_from_thi
 
 }  // namespace
 
-void StartPhoneSession(Socket socket, const HttpMessage& upgrade, AddressLimits::Ticket ticket,
-                       std::shared_ptr<Switchboard> board) {
-  std::make_shared<PhoneSession>(std::move(socket), std::move(ticket), std::move(board))
+void StartPhoneSession(Socket socket, const HttpMessage& upgrade, std::string address,
+                       AddressLimits::Ticket ticket, std::shared_ptr<Switchboard> board) {
+  std::make_shared<PhoneSession>(std::move(socket), std::move(address), std::move(ticket),
+                                 std::move(board))
       ->Accept(upgrade);
 }
 

@@ -17,8 +17,8 @@ using HttpMessage = boost::beast::http::request<boost::beast::http::string_body>
 
 void StartHttpSession(Socket socket, std::shared_ptr<Switchboard> board);
 
-// A phone with a ticket is held to a rate; one on this machine has none.
-void StartPhoneSession(Socket socket, const HttpMessage& upgrade, AddressLimits::Ticket ticket,
-                       std::shared_ptr<Switchboard> board);
+// A phone with a ticket, from `address`, is held to a rate; one on this machine has neither.
+void StartPhoneSession(Socket socket, const HttpMessage& upgrade, std::string address,
+                       AddressLimits::Ticket ticket, std::shared_ptr<Switchboard> board);
 
 }  // namespace tavlora::server

@@ -15,6 +15,8 @@ struct WebRequest {
   std::string target;
   std::string body;
   std::string token;
+  // Of the client; empty for one on this machine that came through no proxy.
+  std::string address;
 };
 
 struct WebReply {
@@ -36,8 +38,9 @@ class Lines : public Outbox {
 
 class TrafficHandler {
  public:
-  // `remote`: from another machine, perhaps through a reverse proxy on this one.
-  virtual void Connected(PhoneId phone, bool remote) = 0;
+  // `address`: of a phone on another machine, perhaps through a reverse proxy on this one; empty
+  // for one on this machine.
+  virtual void Connected(PhoneId phone, const std::string& address) = 0;
   virtual void Received(PhoneId phone, std::string_view frame) = 0;
   virtual void Disconnected(PhoneId phone) = 0;
   virtual void Serve(WebRequest request, std::function<void(WebReply)> answer) = 0;

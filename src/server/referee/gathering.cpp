@@ -68,7 +68,7 @@ bool Gathering::SettleArrival(Player& player, Time now) {
 std::optional<std::string> Gathering::Objection(const SeatDetails& details) {
   if (details.league_table && !details.listed_in_league) return "You are not in this league";
   if (!AreFair(terms_, details.league_table)) return "This table is not open";
-  if (details.gold < terms_.bet) return "Please Buy Gold";
+  if (details.gold < terms_.bet) return kTooLittleGold;
   if (terms_.kind == TableKind::Team && !TeamHasRoom(details.share_code)) {
     return "This table has no seat for your team";
   }

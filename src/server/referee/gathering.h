@@ -7,6 +7,9 @@
 
 namespace tavlora::server::referee {
 
+// For one who has not the gold for the bet.
+inline constexpr char kTooLittleGold[] = "Please Buy Gold";
+
 // A table before its match: who gets a seat, and when there are enough of them.
 class Gathering {
  public:

@@ -139,9 +139,22 @@ void Table::TakeStakes(Time now) {
   for (const Player& player : roster_.Listed()) players.push_back(player.user);
   treasury_->TakeStakes(players, [this](auto unable_to_pay, Time then) {
     if (phase_ != Phase::Staking) return;
-    const bool staked = unable_to_pay && unable_to_pay->empty();
-    staked&& roster_.Count(Standing::Out) == 0 ? StartMatch(then) : CallOff(kNoStakes);
+    if (unable_to_pay && !unable_to_pay->empty()) return Regather(*unable_to_pay, then);
+    const bool staked = unable_to_pay && roster_.Count(Standing::Out) == 0;
+    staked ? StartMatch(then) : CallOff(kNoStakes);
   });
+}
+
+// Gold may have gone since the seat was taken. Then no stake was taken, and only the seat is lost.
+void Table::Regather(const std::vector<UserId>& unable_to_pay, Time now) {
+  for (Player& player : roster_.With(Standing::Seated)) {
+    if (std::ranges::count(unable_to_pay, player.user) == 0) continue;
+    announcer_.TellNotice(player, kTooLittleGold);
+    announcer_.ShowOut(player);
+  }
+  phase_ = Phase::Gathering;
+  room_.Open();
+  Advance(now);
 }
 
 void Table::StartMatch(Time now) {

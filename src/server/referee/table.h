@@ -39,6 +39,7 @@ class Table final : public RoomPlugin {
   void Advance(Time now);
   void Enter(Phase phase, Time deadline);
   void TakeStakes(Time now);
+  void Regather(const std::vector<UserId>& unable_to_pay, Time now);
   void StartMatch(Time now);
   void PayWinners(Time now);
   void DeclareResult(std::vector<Payout> payouts, Time now);

@@ -23,6 +23,11 @@ Room* Directory::RoomOfUser(const std::string& user_id) const {
   return found == by_user_.end() ? nullptr : found->second;
 }
 
+void Directory::Raise(Room& room, const net::EventView& event, Time now) {
+  room.Raise(event, now);
+  if (!room.Info().refereed && house_.overheard) house_.overheard(room, event);
+}
+
 void Directory::Unseat(const std::string& user_id, Time now) {
   if (Room* room = RoomOfUser(user_id)) room->Evict(room->PlayerOfUser(user_id)->actor, now);
 }
@@ -61,7 +66,10 @@ std::optional<Time> Directory::NextDeadline() const {
   return deadlines_.empty() ? std::nullopt : std::optional(deadlines_.begin()->first);
 }
 
-void Directory::SeatFreed(const std::string& user_id) { by_user_.erase(user_id); }
+void Directory::SeatFreed(const Room& room, const std::string& user_id) {
+  by_user_.erase(user_id);
+  if (house_.seat_freed) house_.seat_freed(room, user_id);
+}
 
 void Directory::Schedule(Entry& entry, std::optional<Time> deadline) {
   if (entry.deadline == deadline) return;

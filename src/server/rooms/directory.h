@@ -17,6 +17,10 @@ struct House {
   std::function<bool(const Room& room, const net::RoomOptions&)> fits;
   // For a new room, which has its name and properties but no player yet. Null refuses the room.
   std::function<std::unique_ptr<RoomPlugin>(Room& room, Time now)> make_plugin;
+  // What the players of a room without a plugin have said to each other.
+  std::function<void(const Room& room, const net::EventView& event)> overheard;
+  // Whoever leaves, is put out or sits down elsewhere. The room may be open or closed.
+  std::function<void(const Room& room, const std::string& user_id)> seat_freed;
   std::function<void(const Room&)> room_ended;
 };
 
@@ -34,6 +38,7 @@ class Directory final : private Room::Keeper {
     return !house_.fits || house_.fits(room, options);
   }
   Room* RoomOfUser(const std::string& user_id) const;
+  void Raise(Room& room, const net::EventView& event, Time now);
   int size() const { return static_cast<int>(rooms_.size()); }
 
   void Unseat(const std::string& user_id, Time now);
@@ -52,7 +57,7 @@ class Directory final : private Room::Keeper {
     std::optional<Time> deadline;
   };
 
-  void SeatFreed(const std::string& user_id) override;
+  void SeatFreed(const Room& room, const std::string& user_id) override;
   void Changed(Room& room) override { changed_.insert(room.id()); }
   void Schedule(Entry& entry, std::optional<Time> deadline);
   void End(Entry& entry);

@@ -126,15 +126,23 @@ void Room::Close() {
   keeper_.Changed(*this);
 }
 
+void Room::Open() {
+  if (info_.open) return;
+  info_.open = true;
+  Broadcast(MakeFrame(net::RoomChanged{info_.open, info_.master}));
+  keeper_.Changed(*this);
+}
+
 void Room::Remove(int actor) {
   Seat* seat = SeatOf(actor);
   if (!seat) return;
   ShowOut(*seat);
-  keeper_.SeatFreed(info_.Player(actor)->user_id);
+  const std::string user_id = info_.Player(actor)->user_id;
   std::erase_if(seats_, [actor](const Seat& other) { return other.actor == actor; });
   std::erase_if(info_.players, [actor](const auto& other) { return other.actor == actor; });
   KeepMasterActive();
   Broadcast(MakeFrame(net::PlayerLeft{actor, info_.master}));
+  keeper_.SeatFreed(*this, user_id);
   keeper_.Changed(*this);
 }
 

@@ -25,7 +25,8 @@ class Room final : public PluginHost {
  public:
   class Keeper {
    public:
-    virtual void SeatFreed(const std::string& user_id) = 0;
+    // After the player has gone from Info().players.
+    virtual void SeatFreed(const Room& room, const std::string& user_id) = 0;
     // Its players, its door or its next deadline.
     virtual void Changed(Room& room) = 0;
 
@@ -65,6 +66,7 @@ class Room final : public PluginHost {
   void Send(int actor, const net::EventView& event) override;
   void SendToAll(const net::EventView& event) override;
   void Close() override;
+  void Open() override;
   void Remove(int actor) override;
   void SetAlarm(std::optional<Time> time) override;
 

@@ -23,6 +23,8 @@ class PluginHost {
   // Lets nobody new in. From here on a player who drops out or leaves keeps the seat for a while;
   // until then that player is gone at once.
   virtual void Close() = 0;
+  // Lets newcomers in again, while a table has not begun.
+  virtual void Open() = 0;
   // Frees the seat, without a PlayerGone; this changes Info().players. The room ends, and its
   // plugin with it, some time after the call that removes the last player has returned.
   virtual void Remove(int actor) = 0;

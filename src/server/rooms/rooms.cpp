@@ -86,7 +86,7 @@ void Rooms::Handle(const Visitor& visitor, net::EventView event, Time now) {
   const auto at = FindSpeaker(visitor, event.content.size(), now);
   if (!at) return;
   event.sender = at->actor;
-  at->room.Raise(event, now);
+  directory_.Raise(at->room, event, now);
 }
 
 void Rooms::Drop(const Visitor& visitor, Time now) {

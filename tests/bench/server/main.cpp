@@ -8,8 +8,7 @@
 
 int main() try {
   tavlora::server::AllowManyConnections();
-  tavlora::bench::MeasureRelay();
-  tavlora::bench::MeasureTables();
+  tavlora::bench::MeasureTables(tavlora::bench::MeasureRelay());
   double load = 0;
   getloadavg(&load, 1);
   std::printf("Load average %.1f on %u cores\n", load, std::thread::hardware_concurrency());

@@ -71,7 +71,7 @@ void SendEvents(Swarm& swarm, Relay& first, Relay& second) {
 
 }  // namespace
 
-void MeasureRelay() {
+BareRelay MeasureRelay() {
   const testing::TempFolder data;
   Relay ours(ServerProcess::Command(data.path(), {"--no-referee"}));
   Relay bare({testing::ProgramPath("bare-relay")});
@@ -93,6 +93,7 @@ void MeasureRelay() {
       our_time, bare_time, bare.KibPerPhone());
   Report("server CPU for a relayed event, against the bare relay", our_time / bare_time, 1.3, "x");
   Report("server memory for a seated phone", ours.KibPerPhone(), 12, "KiB");
+  return {.microseconds_per_event = bare_time, .kib_per_phone = bare.KibPerPhone()};
 }
 
 }  // namespace tavlora::bench

@@ -125,6 +125,22 @@ TEST_F(Absence, AMatchLostInAServerCrashIsRefunded) {
   }
 }
 
+TEST_F(Absence, ATableWhoseRefereeFailsSaysSoAndSendsItsPhonesToTheMenuAtNoCost) {
+  Start(2);
+  world.server().BreakDie();
+  for (Phone* phone : phones) {
+    if (phone->Board().canRoll) phone->Tap("Dice");
+  }
+  for (Phone* phone : phones) {
+    AwaitSight(world, *phone, "ResponsePopup");
+    EXPECT_EQ(phone->Text("ResponsePopup/TextMessage"),
+              "Something went wrong at this table. It is closed, at no cost.");
+    phone->Tap("ResponsePopup/ok");
+    AwaitScene(world, *phone, "Menu");
+    EXPECT_EQ(Gain(*phone), 0);
+  }
+}
+
 TEST_F(Absence, WhoFindsNoOpponentIsToldAndLeavesAtNoCost) {
   Phone& phone = *LogInGuests(world, 1).front();
   JoinRandomTable(world, phone, 2, "Classic");

@@ -149,7 +149,7 @@ void PlayWholeMatch(rules::Variant variant, int players, bool teams, std::mt1993
     ASSERT_TRUE(guest.Receive(event));
     if (step % 7 != 0 && !host.progress().IsOver()) continue;
     Progress followed = guest.progress();
-    followed.ForgetSixes();
+    followed.ForgetCounts();
     followed.extra_turn = false;
     const TextMap snapshot = WriteSnapshot(host.progress(), host.seating(), 0);
     ASSERT_EQ(ReadSnapshot(snapshot, guest.seating(), variant), followed);

@@ -194,7 +194,7 @@ TEST_F(ClientsTest, HttpTakesWebAddressesOnlyAndShowsTheTokenToOurServerAlone) {
 
 TEST_F(ClientsTest, AReplyThatIsTooLargeIsGivenUp) {
   struct Gusher final : server::TrafficHandler {
-    void Connected(server::PhoneId, bool) override {}
+    void Connected(server::PhoneId, const std::string&) override {}
     void Received(server::PhoneId, std::string_view) override {}
     void Disconnected(server::PhoneId) override {}
     void Serve(server::WebRequest request, std::function<void(server::WebReply)> answer) override {

@@ -74,6 +74,8 @@ TEST_F(AccountsTest, TheTestSignInNeedsLoopbackOrTheConfig) {
   EXPECT_EQ(Social("Wolfgang Amadé Mozart").profile.userName, "Wolfgang Amadé");
   const StringMap ann = {
       {"registerType", "Facebook"}, {"facebookid", "ann"}, {"userName", "Ann"}, {"deviceId", "a"}};
+  EXPECT_THAT(Verdict({.address = "192.0.2.7"}, "createuserprofile", ann),
+              HasSubstr("does not allow"));
   options.loopback = false;
   Restart();
   EXPECT_THAT(Verdict({}, "createuserprofile", ann), HasSubstr("does not allow"));
@@ -81,6 +83,22 @@ TEST_F(AccountsTest, TheTestSignInNeedsLoopbackOrTheConfig) {
   Configure(R"({"testSignIn": true})");
   const Player social = LogIn(ann);
   EXPECT_NE(Guest("ann").id, social.id);
+}
+
+TEST_F(AccountsTest, OneAddressMakesOnlySoManyGuestsAnHour) {
+  Configure(R"({"guestsPerHour": 2})");
+  const auto log_in = [&](const std::string& address, const std::string& device) {
+    return Verdict({.address = address}, "createuserprofile",
+                   {{"registerType", "Guest"}, {"deviceId", device}});
+  };
+  for (const char* device : {"a", "b", "a"}) EXPECT_EQ(log_in("192.0.2.7", device), "accepted");
+  EXPECT_THAT(log_in("192.0.2.7", "c"), HasSubstr("Too many new guests"));
+  EXPECT_FALSE(effects.signed_in);
+  EXPECT_EQ(log_in("198.51.100.1", "c"), "accepted");
+  for (const char* device : {"d", "e", "f"}) EXPECT_EQ(log_in("", device), "accepted");
+  now += 1h;
+  EXPECT_EQ(log_in("192.0.2.7", "g"), "accepted");
+  EXPECT_EQ(backend->AuditLedger().granted, 7 * 2500);
 }
 
 TEST_F(AccountsTest, APasswordIsCheckedAndNeverLocksItsOwnerOut) {
@@ -99,14 +117,21 @@ TEST_F(AccountsTest, APasswordIsCheckedAndNeverLocksItsOwnerOut) {
   EXPECT_EQ(Guest("a").id, ann.id);
 }
 
-TEST_F(AccountsTest, ManyAccountsTogetherGetOnlyAFewSlowHashesAtOnce) {
-  const auto change = [&](const char* device) {
-    return Verdict(Guest(device), "changepassword", {{"NewPassword", "abcd"}});
+TEST_F(AccountsTest, OneAccountsAttemptsHoldUpNoOtherAccount) {
+  const Player mallory = Guest("m");
+  const auto change = [&](const Player& player, const char* current) {
+    return Verdict(player, "changepassword",
+                   {{"CurrentPassword", current}, {"NewPassword", "abcd"}});
   };
-  for (const char* device : {"a", "b", "c", "d", "e"}) EXPECT_EQ(change(device), "accepted");
-  EXPECT_THAT(change("f"), HasSubstr("Too many attempts"));
+  for (int guess = 0; guess < 5; ++guess) {
+    EXPECT_EQ(change(mallory, "wrong"), "Current password is wrong");
+  }
+  EXPECT_THAT(change(mallory, ""), HasSubstr("Too many attempts"));
+  for (const char* device : {"a", "b", "c", "d", "e", "f"}) {
+    EXPECT_EQ(change(Guest(device), ""), "accepted") << device;
+  }
   now += 5s;
-  EXPECT_EQ(change("f"), "accepted");
+  EXPECT_THAT(change(mallory, ""), HasSubstr("Too many attempts"));
 }
 
 TEST_F(AccountsTest, NameAvatarAndCountryAreCheckedAndKept) {

@@ -37,8 +37,24 @@ TEST_F(LeaguesTest, TheListFollowsTheEarningsUntilTheLeagueStarts) {
   Win(d, a, {.bet = 500});
   EXPECT_THAT(Listed(), ElementsAre(e.id, a.id, b.id, c.id));
   now += 5min;
-  EXPECT_THAT(Listed(), ElementsAre(d.id, e.id, a.id, b.id));
+  EXPECT_THAT(Listed(), ElementsAre(d.id, a.id, b.id, c.id)) << "e earned before this league";
   EXPECT_EQ(List(a)[0].leagueDate, "2026-06-02 18:00:00");
+}
+
+TEST_F(LeaguesTest, EachLeagueCountsFromTheOneBeforeAndThePrizeTowardsTheNext) {
+  Configure(R"({"league": {"first": "2026-06-01 18:00:00", "everyMinutes": 60}})");
+  Win(e, d, {.bet = 1000});
+  Win(c, d, {.bet = 100});
+  EXPECT_THAT(Listed(), ElementsAre(e.id, c.id, a.id, b.id)) << "since the server's first start";
+
+  now += 6h;
+  EXPECT_EQ(Win(b, a, {.name = List(a)[0].roomName, .kind = "private_table"}), 5000);
+  now += 5min;
+  EXPECT_THAT(Listed(), ElementsAre(b.id, a.id, c.id, d.id));
+  Win(d, a, {.bet = 100});
+  EXPECT_THAT(Listed(), ElementsAre(b.id, d.id, a.id, c.id));
+  now += 1h;
+  EXPECT_THAT(Listed(), ElementsAre(a.id, b.id, c.id, d.id)) << "nobody earned since 19:00";
 }
 
 TEST_F(LeaguesTest, ThePrizeGoesOnceToAListedWinnerAtTheLeagueTable) {

@@ -91,5 +91,27 @@ TEST_F(LedgerTest, AReferralCodePaysBothOnceAndNeverItsOwner) {
   EXPECT_EQ(Guest("b").profile.isReffered, "true");
 }
 
+TEST_F(LedgerTest, ACodeIsForLaterPlayersAndPaysItsOwnerOnlySoOftenADay) {
+  Configure(R"({"referralsPerDay": 2})");
+  const Player ann = Guest("a"), bob = Guest("b"), cy = Guest("c"), dan = Guest("d");
+  const auto redeem = [&](const Player& player, const Player& owner) {
+    return Get<ModelJson::ReferalStatus>(player, "redeemreffercode",
+                                         {{"RefferCode", owner.profile.refferCode}});
+  };
+  EXPECT_THAT(redeem(ann, bob).Msg.str(), HasSubstr("joined after"));
+  EXPECT_TRUE(redeem(bob, ann).Status);
+  now += 23h;
+  EXPECT_TRUE(redeem(cy, ann).Status);
+  const auto refused = redeem(dan, ann);
+  EXPECT_FALSE(refused.Status);
+  EXPECT_THAT(refused.Msg.str(), HasSubstr("too often today"));
+  EXPECT_THAT((std::vector{GoldOf(ann), GoldOf(dan)}), ElementsAre(3500, 2500));
+  now += 1h;
+  EXPECT_TRUE(redeem(dan, ann).Status) << "a day after the first";
+  EXPECT_FALSE(redeem(Guest("e"), ann).Status);
+  EXPECT_THAT((std::vector{GoldOf(ann), GoldOf(bob), GoldOf(cy), GoldOf(dan)}),
+              ElementsAre(4000, 3000, 3000, 3000));
+}
+
 }  // namespace
 }  // namespace tavlora::server::backend

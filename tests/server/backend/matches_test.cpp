@@ -1,4 +1,5 @@
 #include "core/records/http_replies.h"
+#include "core/records/rpc_data.h"
 #include "server/backend/backend_test.h"
 
 namespace tavlora::server::backend {
@@ -8,13 +9,25 @@ using ModelJson::GetUserTotalGold;
 
 class MatchesTest : public BackendTest {
  protected:
-  bool Deduct(const Player& player) {
-    return Post<GetUserTotalGold>(player, "game-bet-deduct", "bet=1&gameRoom=r").success == "true";
+  bool Deduct(const Player& player, const std::string& room = "r") {
+    const std::string form = "bet=1&gameRoom=" + room;
+    return Post<GetUserTotalGold>(player, "game-bet-deduct", form).success == "true";
   }
 
-  bool Claim(const Player& player, const std::string& amount) {
-    const std::string form = "gameRoom=r&winningBet=" + amount;
+  bool Claim(const Player& player, const std::string& amount, const std::string& room = "r") {
+    const std::string form = "gameRoom=" + room + "&winningBet=" + amount;
     return Post<GetUserTotalGold>(player, "game-winner", form).success == "true";
+  }
+
+  // Books the two as partners, and names their room.
+  std::string Pair(const Player& opener, const Player& partner) {
+    const auto booked = Get<ModelJson::TeamUpData>(
+        opener, "team-up-room",
+        {{"gameVariation", "Classic"}, {"bet", "300"}, {"playerAction", "play"}});
+    Get<ModelJson::TeamUpData>(
+        partner, "team-up-room",
+        {{"bet", std::nullopt}, {"playerAction", "join"}, {"shareCode", booked.ShareCode}});
+    return booked.RoomName;
   }
 
   std::vector<Gold> Golds() { return {GoldOf(a), GoldOf(b), GoldOf(c), GoldOf(d)}; }
@@ -91,19 +104,28 @@ TEST_F(MatchesTest, AClaimPaysOneWhoStakedNoMoreThanTheStakes) {
   EXPECT_THAT(Golds(), ElementsAre(2600, 2400, 2500, 2500));
 }
 
-TEST_F(MatchesTest, PartnersClaimHalfEachAndWhatIsUnclaimedGoesBack) {
-  const Table team{.name = "r", .kind = "team_up", .bet = 300, .refereed = false};
-  Seat(team, {&a, &b, &c, &d});
-  EXPECT_TRUE(Deduct(a) && Deduct(b) && Deduct(c) && Deduct(d));
-  EXPECT_TRUE(Claim(a, "1200") && Claim(c, "1200"));
-  EXPECT_FALSE(Claim(b, "1200"));
+TEST_F(MatchesTest, TheFirstClaimPaysThePartnersWhoPlayedOnAndNobodyElse) {
+  const std::string room = Pair(a, c);
+  ASSERT_EQ(Pair(b, d), room);
+  const Table team{.name = room, .kind = "team_up", .bet = 300, .refereed = false};
+  const Table table = Seat(team, {&a, &b, &c, &d});
+  EXPECT_TRUE(Deduct(a, room) && Deduct(b, room) && Deduct(c, room) && Deduct(d, room));
+  EXPECT_TRUE(Claim(a, "1200", room));
+  EXPECT_THAT(Golds(), ElementsAre(2800, 2200, 2800, 2200));
+  EXPECT_TRUE(Claim(c, "1200", room));
+  EXPECT_FALSE(Claim(b, "1200", room));
+  EXPECT_EQ(*backend->Refund(table, now), 0);
   EXPECT_THAT(Golds(), ElementsAre(2800, 2200, 2800, 2200));
   EXPECT_EQ(Poll(b).GamePlayed, 1);
 
-  const Table next = Seat(team, {&a, &b, &c, &d});
-  EXPECT_TRUE(Deduct(a) && Deduct(b) && Deduct(c) && Deduct(d) && Claim(b, "1200"));
-  EXPECT_EQ(*backend->Refund(next, now), 600);
-  EXPECT_THAT(Golds(), ElementsAre(2700, 2500, 2700, 2100));
+  Table without_partner = team;
+  without_partner.gave_up = {c.id};
+  const Table next = Seat(without_partner, {&a, &b, &c, &d});
+  EXPECT_TRUE(Deduct(a, room) && Deduct(b, room) && Deduct(c, room) && Deduct(d, room));
+  EXPECT_FALSE(Claim(c, "1200", room));
+  EXPECT_TRUE(Claim(a, "1200", room));
+  EXPECT_EQ(*backend->Refund(next, now), 0);
+  EXPECT_THAT(Golds(), ElementsAre(3700, 1900, 2500, 1900));
 }
 
 }  // namespace

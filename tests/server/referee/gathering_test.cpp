@@ -130,7 +130,6 @@ TEST(Gathering, ALeagueWaitsItsTimeForLatecomers) {
 
 TEST(Gathering, CallsTheMatchOffWhenTheStakesDoNotCome) {
   const std::vector<std::function<void(TestTable&)>> mishaps{
-      [](TestTable& table) { table.bank.accounts["1"].gold = 0; },
       [](TestTable& table) { table.Say(2, Constants::LEAVE_ROOM); },
       [](TestTable& table) { table.Wait(10s); }};
   for (const auto& mishap : mishaps) {
@@ -145,6 +144,22 @@ TEST(Gathering, CallsTheMatchOffWhenTheStakesDoNotCome) {
     EXPECT_THAT(table.TakeCodes(1), testing::AllOf(Contains(28), Not(Contains(13))));
     EXPECT_THAT(table.Info().players, IsEmpty());
   }
+}
+
+TEST(Gathering, GoesOnWithoutWhoeverCanNoLongerPay) {
+  TestTable table;
+  table.Sit();
+  table.Enter();
+  table.bank.stalled = true;
+  table.Say(2, Constants::SEND_GAME_INIT);
+  table.bank.accounts["1"].gold = 0;
+  table.bank.stalled = false;
+  table.ServeBank();
+  EXPECT_THAT(table.TakeCodes(1), Contains(28));
+  EXPECT_THAT(table.TakeCodes(2), Not(Contains(28)));
+  EXPECT_EQ(table.Info().PlayerCount(), 1);
+  EXPECT_TRUE(table.Info().open);
+  EXPECT_EQ(table.bank.pot, 0);
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ class TestTable final : private PluginHost {
   void Send(int actor, const net::EventView& event) override;
   void SendToAll(const net::EventView& event) override;
   void Close() override { info_.open = false; }
+  void Open() override { info_.open = true; }
   void Remove(int actor) override;
   void SetAlarm(std::optional<Time> time) override { alarm_ = time; }
 

@@ -39,10 +39,12 @@ Accounts::Newcomer Guest(const Call& call) {
           .name = "Guest " + std::to_string(1000 + RandomBelow(9000))};
 }
 
-// Nothing vouches for this id, so anybody who reaches the server could take the account.
+// Nothing vouches for this id, so anybody who reaches the server could take the account. Behind a
+// reverse proxy the server listens on loopback, so only a client that came through none is near.
 Accounts::Newcomer TestSignIn(const Call& call) {
   Require(call.Field("registerType") == Names::FbLogin, "Invalid registerType");
-  Require(call.services.config.Current().testSignIn.value_or(call.services.loopback),
+  const bool near = call.services.loopback && call.caller.address.empty();
+  Require(call.services.config.Current().testSignIn.value_or(near),
           "This server does not allow the test sign-in");
   const std::string& id = RequiredId(call, "facebookid");
   const std::string name = Shortened(forms::TrimName(call.Field("userName")));
@@ -53,10 +55,13 @@ Accounts::Newcomer TestSignIn(const Call& call) {
 UserId FindOrCreate(Call& call, Accounts::Newcomer newcomer) {
   Services& services = call.services;
   if (const auto known = services.accounts.FindByIdentity(newcomer.identity_hash)) return *known;
+  const Config config = services.config.Current();
+  if (newcomer.social_id.empty()) {
+    services.new_guests.Count(call.caller.address, config.guestsPerHour, call.now);
+  }
   newcomer.avatar = services.pictures.RandomAvatar();
   const UserId user = services.accounts.Create(newcomer, call.now);
-  services.ledger.Book({reason::kOpening, user, user, services.config.Current().startingGold},
-                       call.now);
+  services.ledger.Book({reason::kOpening, user, user, config.startingGold}, call.now);
   return user;
 }
 

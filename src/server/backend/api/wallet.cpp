@@ -1,3 +1,5 @@
+#include "core/constants/names.h"
+#include "platform/json/decimal.h"
 #include "platform/json/json.h"
 #include "server/backend/api/handlers.h"
 
@@ -11,6 +13,19 @@ const Table& NamedTable(const Call& call, const Account& me) {
   Require(table && table->name == call.Field("gameRoom") && table->Seats(me.id),
           "You are not at this table");
   return *table;
+}
+
+// The claimer and, at a team table, the partner who plays on.
+std::vector<UserId> WinningSide(const Call& call, const Table& table, const UserId& me) {
+  std::vector<UserId> side{me};
+  if (table.kind != constants::Names::GAMETYPE_TEAM_UP) return side;
+  const TeamBookings& bookings = call.services.team_bookings;
+  const std::string team = bookings.ShareCode(me, table.name);
+  for (const UserId& user : table.players) {
+    const bool partner = user != me && bookings.ShareCode(user, table.name) == team;
+    if (!team.empty() && partner && table.PlaysOn(user)) side.push_back(user);
+  }
+  return side;
 }
 
 json::Any Totals(const Account& me, Gold moved) {
@@ -29,6 +44,11 @@ json::Any Totals(const Account& me, Gold moved) {
   return json::ToAny(ModelJson::GetUserTotalGold{"true", "", totals});
 }
 
+// Ids are handed out in order.
+bool JoinedLater(const UserId& user, const UserId& than) {
+  return ParseDecimal<std::int64_t>(user) > ParseDecimal<std::int64_t>(than);
+}
+
 ModelJson::ReferalStatus Redeem(Call& call, const Account& me, const std::string& code) {
   Services& services = call.services;
   if (const auto complaint = forms::CheckReferralCode(code)) return {false, *complaint};
@@ -36,8 +56,16 @@ ModelJson::ReferalStatus Redeem(Call& call, const Account& me, const std::string
   const std::optional<UserId> owner = services.accounts.FindByReferralCode(code);
   if (!owner) return {false, "Invalid referral code"};
   if (*owner == me.id) return {false, "You cannot redeem your own code"};
-  const Gold bonus = services.config.Current().referralBonus;
-  services.accounts.SetReferrer(me.id, *owner);
+  if (!JoinedLater(me.id, *owner)) {
+    return {false, "Only a player who joined after your friend can redeem this code"};
+  }
+  const Config config = services.config.Current();
+  if (services.accounts.ReferralsAfter(*owner, call.now - std::chrono::days(1)) >=
+      config.referralsPerDay) {
+    return {false, "This code has been redeemed too often today. Please try again tomorrow"};
+  }
+  const Gold bonus = config.referralBonus;
+  services.accounts.SetReferrer(me.id, *owner, call.now);
   for (const UserId& user : {me.id, *owner}) {
     services.ledger.Book({reason::kReferral, me.id + ":" + user, user, bonus}, call.now);
   }
@@ -58,7 +86,9 @@ json::Any GameWinner(Call& call) {
   const Account me = call.Me();
   const Gold asked = ParseDecimal<Gold>(call.Field("winningBet")).value_or(-1);
   Require(asked >= 0, "Invalid Gold Amount");
-  const Gold paid = call.services.matches.Claim(NamedTable(call, me), me.id, asked, call.now);
+  const Table& table = NamedTable(call, me);
+  const Gold paid =
+      call.services.matches.Claim(table, WinningSide(call, table, me.id), asked, call.now);
   return Totals(call.Me(), paid);
 }
 

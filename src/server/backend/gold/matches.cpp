@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/constants/names.h"
+#include "rules/pot.h"
 #include "server/backend/refusal.h"
 
 namespace tavlora::server::backend {
@@ -10,12 +10,11 @@ namespace {
 
 constexpr char kNoStake[] = "You have no stake at this table";
 
-// Even shares; the first takes what does not divide.
 std::vector<Payout> Share(Gold gold, const std::vector<UserId>& users) {
-  std::vector<Payout> shares;
-  for (const UserId& user : users) shares.push_back({user, gold / std::ssize(users)});
-  if (!shares.empty()) shares.front().amount += gold % std::ssize(users);
-  return shares;
+  const std::vector<rules::Coins> shares = rules::Shares(gold, static_cast<int>(users.size()));
+  std::vector<Payout> payouts;
+  for (std::size_t i = 0; i < shares.size(); ++i) payouts.push_back({users[i], shares[i]});
+  return payouts;
 }
 
 }  // namespace
@@ -54,22 +53,38 @@ std::vector<Payout> Matches::PayWinners(const Table& table, const std::vector<Us
   return ledger_.Winnings(match);
 }
 
-Gold Matches::Claim(const Table& table, const UserId& user, Gold asked, Time now) {
+// Whoever has given up gets nothing, and leaves the whole pot to the others.
+Gold Matches::Claim(const Table& table, const std::vector<UserId>& side, Gold asked, Time now) {
   Require(!table.refereed, "The referee pays the winner of this table");
+  const UserId& user = side.front();
+  Require(table.PlaysOn(user), "You have left this game");
   const MatchId match = FindUnrefunded(table);
-  const std::vector<Payout> paid = ledger_.Winnings(match);
-  if (std::ranges::count(paid, user, &Payout::user) == 0) {
-    const int winners = table.kind == constants::Names::GAMETYPE_TEAM_UP ? 2 : 1;
-    Require(std::ssize(paid) < winners, "This game has been paid out");
-    const Gold share = table.bet * std::ssize(ledger_.Stakers(match)) / winners;
-    Pay(match, table, {user, std::min({asked, share, ledger_.Pot(match)})}, now);
+  if (ledger_.Winnings(match).empty()) {
+    Require(HasStaked(match, user), kNoStake);
+    std::vector<UserId> sharers = side;
+    std::erase_if(sharers, [&](const UserId& other) { return !HasStaked(match, other); });
+    const std::vector<Payout> shares = Share(ledger_.Pot(match), sharers);
+    Pay(match, table, {user, std::min(asked, shares.front().amount)}, now);
+    for (auto share = shares.begin() + 1; share != shares.end(); ++share) {
+      Pay(match, table, *share, now);
+    }
   }
+  Require(std::ranges::count(ledger_.Winnings(match), user, &Payout::user) > 0,
+          "This game has been paid out");
   return Won(match, user);
 }
 
 Gold Matches::Refund(const Table& table, Time now) {
   const std::optional<Match> match = Find(table);
   return match && !match->closed ? Close(match->id, now) : 0;
+}
+
+// An open table has not begun its match, though it may have taken stakes.
+Gold Matches::RefundStake(const Table& table, const UserId& user, Time now) {
+  const std::optional<Match> match = Find(table);
+  if (!table.open || !match || match->closed || !HasStaked(match->id, user)) return 0;
+  Book(reason::kRefund, match->id, user, table.bet, now);
+  return table.bet;
 }
 
 Gold Matches::RefundAll(Time now) {
@@ -118,7 +133,15 @@ Gold Matches::Won(MatchId match, const UserId& user) {
 }
 
 void Matches::Book(const char* reason, MatchId match, const UserId& user, Gold amount, Time now) {
-  ledger_.Book({reason, std::to_string(match) + ":" + user, user, amount, match}, now);
+  ledger_.Book({reason, Occasion(match, user), user, amount, match}, now);
+}
+
+// One who got the stake back may sit down again before the start, and stake again.
+std::string Matches::Occasion(MatchId match, const UserId& user) {
+  const std::int64_t refunds = database_.Number(
+      "SELECT count(*) FROM ledger WHERE match_id = ? AND account = ? AND reason = ?", match, user,
+      reason::kRefund);
+  return std::to_string(match) + ":" + user + (refunds ? ":" + std::to_string(refunds) : "");
 }
 
 void Matches::Pay(MatchId match, const Table& table, const Payout& win, Time now) {

@@ -22,11 +22,14 @@ class Matches {
   std::vector<UserId> TakeStakes(const Table& table, Time now);
   std::vector<Payout> PayWinners(const Table& table, const std::vector<UserId>& winners, Time now);
 
-  // For a phone: its own player only. Claim returns what was paid, which may be less than asked.
+  // For a phone: its own player only. A claim pays the side that won, the claimer first and
+  // no more than it asks, and returns what the claimer was paid.
   void TakeStake(const Table& table, const UserId& user, Time now);
-  Gold Claim(const Table& table, const UserId& user, Gold asked, Time now);
+  Gold Claim(const Table& table, const std::vector<UserId>& side, Gold asked, Time now);
 
   Gold Refund(const Table& table, Time now);
+  // Of a match that has not begun.
+  Gold RefundStake(const Table& table, const UserId& user, Time now);
   Gold RefundAll(Time now);
 
  private:
@@ -41,6 +44,7 @@ class Matches {
   bool HasStaked(MatchId match, const UserId& user);
   Gold Won(MatchId match, const UserId& user);
   void Book(const char* reason, MatchId match, const UserId& user, Gold amount, Time now);
+  std::string Occasion(MatchId match, const UserId& user);
   void Pay(MatchId match, const Table& table, const Payout& win, Time now);
   Gold Prize(MatchId match, const UserId& winner, Time now);
   Gold Close(MatchId match, Time now);

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -80,14 +81,30 @@ CREATE TABLE league_players (
   account INTEGER NOT NULL REFERENCES accounts,
   UNIQUE (league, account)
 ) STRICT;
+)sql",
+                                    R"sql(
+-- When a code was redeemed, from the redeemer's own bonus.
+ALTER TABLE accounts ADD COLUMN referred_at INTEGER;
+UPDATE accounts SET referred_at =
+  (SELECT time FROM ledger WHERE key = 'referral:' || accounts.id || ':' || accounts.id)
+  WHERE referred_by IS NOT NULL;
+CREATE INDEX referrals ON accounts (referred_by, referred_at) WHERE referred_by IS NOT NULL;
+)sql",
+                                    R"sql(
+-- The first start, from which the first league counts; no account is older.
+ALTER TABLE server ADD COLUMN started INTEGER NOT NULL DEFAULT 0;
+UPDATE server SET started = coalesce((SELECT min(created) FROM accounts), 0);
+-- Leagues go by what was earned in a while, not by all that was.
+CREATE INDEX ledger_by_reason ON ledger (reason, time);
+DROP INDEX accounts_by_earnings;
 )sql"};
 
 }  // namespace
 
-void Migrate(SQLite::Database& file) {
+void Migrate(SQLite::Database& file, std::size_t up_to) {
   std::size_t version = file.execAndGet("PRAGMA user_version").getUInt();
   if (version > kMigrations.size()) throw std::runtime_error("a newer server wrote the database");
-  for (; version < kMigrations.size(); ++version) {
+  for (; version < std::min(up_to, kMigrations.size()); ++version) {
     SQLite::Transaction transaction(file);
     file.exec(kMigrations[version]);
     file.exec("PRAGMA user_version = " + std::to_string(version + 1));
