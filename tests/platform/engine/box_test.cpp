@@ -7,8 +7,10 @@ namespace tavlora {
 namespace {
 
 struct Boxes : testing::EngineTest {
+  // Of the second drawing since the last change, which a box makes from the pixels it kept.
   std::string Shot() {
     Frame();
+    Screen::Draw();
     EXPECT_TRUE(Screen::Capture(folder.path() / "shot.png"));
     // Compared whole, and never printed.
     return *ReadFile(folder.path() / "shot.png");

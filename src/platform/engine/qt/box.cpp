@@ -32,29 +32,37 @@ struct Look {
 // is seldom turned, so it keeps its pixels for as long as its look and its place within a pixel.
 class Raster {
  public:
-  // Null if the box is turned or skewed, which would need a raster for every angle.
+  // Null while the box should be drawn straight: when it is turned or skewed, which would need
+  // pixels for every angle, and in a frame in which it changed, as it may change in every one.
   const QImage* For(const Look& look, const QTransform& transform) {
-    if (transform.type() > QTransform::TxScale) return nullptr;
+    if (transform.type() > QTransform::TxScale) {
+      image_ = QImage();
+      return nullptr;
+    }
     const QRectF placed = transform.mapRect(look.area).adjusted(-1, -1, 1, 1);
     origin_ = QPoint(qFloor(placed.left()), qFloor(placed.top()));
     // Where the box falls within its first pixel decides the shades of its edge.
     const QTransform local = transform * QTransform::fromTranslate(-origin_.x(), -origin_.y());
-    if (image_.isNull() || !(look == look_) || local != local_) Draw(look, local, placed);
+    if (!(look == look_) || local != local_) {
+      look_ = look;
+      local_ = local;
+      image_ = QImage();
+      return nullptr;
+    }
+    if (image_.isNull()) Draw(placed);
     return &image_;
   }
 
   QPoint origin() const { return origin_; }
 
  private:
-  void Draw(const Look& look, const QTransform& local, const QRectF& placed) {
-    look_ = look;
-    local_ = local;
+  void Draw(const QRectF& placed) {
     image_ = QImage(qCeil(placed.right()) - origin_.x(), qCeil(placed.bottom()) - origin_.y(),
                     QImage::Format_ARGB32_Premultiplied);
     image_.fill(Qt::transparent);
     QPainter painter(&image_);
-    painter.setTransform(local);
-    look.Paint(painter);
+    painter.setTransform(local_);
+    look_.Paint(painter);
   }
 
   Look look_;
