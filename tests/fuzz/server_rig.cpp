@@ -144,6 +144,7 @@ void ServerRig::Finish() {
   Wait(1h);
   Check(service_.RoomCount() == 0, "a room outlives its players");
   const server::backend::Audit audit = backend_.Audit();
+  for (const std::string& fault : audit.faults) std::cerr << fault << '\n';
   Check(audit.faults.empty(), "the ledger does not balance");
   Check(audit.on_tables == 0, "gold is left on a table");
 }

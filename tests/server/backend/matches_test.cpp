@@ -104,6 +104,16 @@ TEST_F(MatchesTest, AClaimPaysOneWhoStakedNoMoreThanTheStakes) {
   EXPECT_THAT(Golds(), ElementsAre(2600, 2400, 2500, 2500));
 }
 
+// A seat freed after the pot was claimed, on a table that had not closed, hands back nothing.
+TEST_F(MatchesTest, NoStakeGoesBackOnceThePotIsClaimed) {
+  const Table table = Seat({.name = "r", .bet = 100, .refereed = false}, {&a, &b});
+  EXPECT_TRUE(Deduct(a) && Deduct(b) && Claim(b, "200"));
+  EXPECT_EQ(*backend->RefundStake(table, a.id, now), 0);
+  EXPECT_EQ(*backend->RefundStake(table, b.id, now), 0);
+  EXPECT_THAT(Golds(), ElementsAre(2400, 2600, 2500, 2500));
+  EXPECT_THAT(backend->AuditLedger().faults, ::testing::IsEmpty());
+}
+
 TEST_F(MatchesTest, TheFirstClaimPaysThePartnersWhoPlayedOnAndNobodyElse) {
   const std::string room = Pair(a, c);
   ASSERT_EQ(Pair(b, d), room);

@@ -82,7 +82,11 @@ Gold Matches::Refund(const Table& table, Time now) {
 // An open table has not begun its match, though it may have taken stakes.
 Gold Matches::RefundStake(const Table& table, const UserId& user, Time now) {
   const std::optional<Match> match = Find(table);
-  if (!table.open || !match || match->closed || !HasStaked(match->id, user)) return 0;
+  // Once the pot is paid, the stakes are the winners' and none goes back.
+  if (!table.open || !match || match->closed || !HasStaked(match->id, user) ||
+      !ledger_.Winnings(match->id).empty()) {
+    return 0;
+  }
   Book(reason::kRefund, match->id, user, table.bet, now);
   return table.bet;
 }
