@@ -7,7 +7,7 @@ Item {
     width: Geometry.side
     height: width
 
-    Picture { x: -7; y: -7; width: 524; height: 530; picture: "board/ring_cells" }
+    Picture { x: -7; y: -7; width: 524; height: 530; picture: "board/ring_cells"; smooth: Display.pixelRatio !== 1 }
     Repeater {
         model: 4
         Quarter { required property int index; objectName: "GameObject_BoardContainerCells_" + index; seat: index }

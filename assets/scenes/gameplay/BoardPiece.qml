@@ -16,5 +16,7 @@ Picture {
     width: area.width
     height: area.height
     rotation: 90 * seat
+    // Turned by right angles only, it lands on whole pixels unless the window is scaled.
+    smooth: Display.pixelRatio !== 1
     picture: name ? "board/" + name + "?" + color.toString().slice(-6) : ""
 }
