@@ -56,10 +56,6 @@ void GameBoardSetup::BoardCellBlinkAnimation(rules::Seat seat) const {
   game_.Turn().StartBlinking(PlayerAt(seat), /*step_per_frame=*/0.05);
 }
 
-void GameBoardSetup::StartTimer(rules::Seat seat) const {
-  game_.Turn().StartTimer(PlayerAt(seat), kThinkingSeconds, kThinkingSeconds);
-}
-
 void GameBoardSetup::StopTurnAnnimation() const {
   game_.Turn().StopTimer();
   game_.Turn().TurnAnimation.Hide();

@@ -26,7 +26,6 @@ class GameBoardSetup : public Scope {
   void FindMovablePins(const Progress& progress) const;
 
   void ResetPreviousTurnBoardColor() const { game_.StopBlinking(); }
-  void StartTimer(rules::Seat seat) const;
   void StopTurnAnnimation() const;
   // The rank badges, and the panels of those who have left, whose pins stay in their yard.
   void ShowStanding(const Progress& progress) const;

@@ -33,11 +33,8 @@ bool Duties::AnswerRollCall() const {
 
 // A player whose turn the host has begun waits until that move is done.
 bool Duties::ServeReturningPlayers() const {
-  const Progress& progress = log_.progress();
-  const bool moving = progress.step != Step::kHandOver && !progress.IsOver();
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
-    if (log_.PresenceOf(seat) != Presence::kReturning) continue;
-    if (moving && progress.turn == seat) continue;
+    if (log_.PresenceOf(seat) != Presence::kReturning || log_.progress().Mover() == seat) continue;
     PrepareDataToSendConnectedPlayer(seat);
     return true;
   }
@@ -56,10 +53,8 @@ void Duties::PrepareDataToSendConnectedPlayer(rules::Seat seat) const {
 
 bool Duties::GetNextPlayerTurn() const {
   const Progress& progress = log_.progress();
-  if (progress.step != Step::kHandOver || progress.IsOver()) return false;
-  if (replay_.SecondsAtRest() < (progress.turn ? kHandOverSeconds : kFirstTurnSeconds)) {
-    return false;
-  }
+  const double pause = progress.turn ? kHandOverSeconds : kFirstTurnSeconds;
+  if (!progress.Awaits(Step::kHandOver) || replay_.SecondsAtRest() < pause) return false;
   PeerEvents::RaiseEventAssignNextTurn(FetchNextTurnPlayerId());
   return true;
 }
@@ -69,17 +64,15 @@ int Duties::FetchNextTurnPlayerId() const {
 }
 
 bool Duties::PlayTurn(bool host) const {
-  const Progress& progress = log_.progress();
-  if (progress.step == Step::kHandOver || progress.IsOver()) return false;
-  const rules::Seat seat = *progress.turn;
-  if (seat != kOwnSeat && !host) return false;
-  if (seat != kOwnSeat && log_.PresenceOf(seat) == Presence::kPresent) {
+  const std::optional<rules::Seat> seat = log_.progress().Mover();
+  if (!seat || (*seat != kOwnSeat && !host)) return false;
+  if (*seat != kOwnSeat && log_.PresenceOf(*seat) == Presence::kPresent) {
     if (replay_.SecondsAtRest() < kSilenceSeconds) return false;
-    DeclareAway(seat);
+    DeclareAway(*seat);
     return true;
   }
   if (!player_.IsStepDue()) return false;
-  if (seat != kOwnSeat) DeclareAway(seat);
+  if (*seat != kOwnSeat) DeclareAway(*seat);
   player_.PlayStep();
   return true;
 }

@@ -75,10 +75,10 @@ void MatchReplay::WinningEventCall(const Change& leave) const {
 
 // From a board on which the seat on turn has its die.
 void MatchReplay::ResumeTurn(const Progress& progress) const {
-  if (progress.step == Step::kRoll && !progress.IsOver()) return;
+  if (progress.Awaits(Step::kRoll)) return;
   setup_.StopTurnAnnimation();
   board_.EndTurn();
-  if (progress.step == Step::kChoice && !progress.IsOver()) setup_.FindMovablePins(progress);
+  if (progress.Awaits(Step::kChoice)) setup_.FindMovablePins(progress);
 }
 
 void MatchReplay::Settle(const Progress& progress) {
@@ -88,7 +88,8 @@ void MatchReplay::Settle(const Progress& progress) {
   if (progress.IsOver()) {
     setup_.ResetPreviousTurnBoardColor();
   } else if (progress.step == Step::kChoice || progress.step == Step::kRoll) {
-    setup_.StartTimer(*progress.turn);
+    setup_.game().Turn().StartTimer(setup_.PlayerAt(*progress.turn), kThinkingSeconds,
+                                    kThinkingSeconds);
   }
   Settled.Emit(progress);
 }

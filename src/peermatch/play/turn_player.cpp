@@ -42,7 +42,9 @@ void TurnPlayer::PlayStep() {
   const Progress& progress = log_.progress();
   const rules::Seat seat = progress.turn.value();
   if (progress.step == Step::kRoll) {
-    events_.RaiseEventSendDiceNo(DrawNumber());
+    // The misses are counted once the number comes back in the log.
+    rules::Board board = progress.board;
+    events_.RaiseEventSendDiceNo(rules::DrawnNumber(board, {.seat = seat}, Random::Die()));
   } else if (progress.step == Step::kChoice) {
     events_.RaiseEventAssignPlayerPinMove(
         OnAutoPlayBotSelectPinToMove(progress.board, seat, progress.die).value());
@@ -63,12 +65,6 @@ void TurnPlayer::RollRequested(rules::Seat) {
 // Every phone chooses a lone movable pin by itself, but only its owner says so.
 void TurnPlayer::PinChosen(rules::PinId pin) {
   if (IsOwnStep(Step::kChoice)) events_.RaiseEventAssignPlayerPinMove(pin.pin);
-}
-
-int TurnPlayer::DrawNumber() {
-  const Progress& progress = log_.progress();
-  rules::Board board = progress.board;
-  return rules::DrawnNumber(board, {.seat = progress.turn.value()}, Random::Die());
 }
 
 bool TurnPlayer::IsOwnStep(Step step) const {

@@ -28,7 +28,6 @@ class TurnPlayer : public MatchRunner {
  private:
   bool MultiplayerDiceInteractable() const { return !AutoPlay && replay_.IsUpToDate(); }
   bool IsOwnStep(Step step) const;
-  int DrawNumber();
 
   const MatchLog& log_;
   const MatchReplay& replay_;

@@ -26,6 +26,11 @@ struct Progress {
   // first turn is its own.
   rules::Seat NextTurn() const;
   void ForgetCounts();
+  bool Awaits(Step wanted) const { return step == wanted && !IsOver(); }
+  // The seat whose turn is under way.
+  std::optional<rules::Seat> Mover() const {
+    return step == Step::kHandOver || IsOver() ? std::nullopt : turn;
+  }
 
   friend bool operator==(const Progress&, const Progress&) = default;
 
@@ -38,7 +43,6 @@ struct Progress {
   bool extra_turn = false;
 
  private:
-  bool Awaits(Step wanted) const { return step == wanted && !IsOver(); }
   void RankTheLast();
 };
 
