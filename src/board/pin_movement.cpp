@@ -81,15 +81,12 @@ Routine PinMovement::Walk(rules::Move move, rules::Outcome outcome, rules::Board
   pins_.Arrived(after);
   // A seat that finishes may have to take its other pins off the board.
   if (outcome.finished) pins_.Container(move.seat).SetState(after.seats[move.seat]);
-  Arrive(move.to(), outcome.reached_home);
+  if (rules::IsSafe(move.to())) GameSoundManger::instance->StopPoint.Play();
+  if (outcome.reached_home) {
+    Run(PlayWinPartical());
+    stacking::ResizeAllWinPins(pins_);
+  }
   PinMoveDone(move, outcome);
-}
-
-void PinMovement::Arrive(rules::PathIndex destination, bool PinWin) {
-  if (rules::IsSafe(destination)) GameSoundManger::instance->StopPoint.Play();
-  if (!PinWin) return;
-  Run(PlayWinPartical());
-  stacking::ResizeAllWinPins(pins_);
 }
 
 void PinMovement::PinMoveDone(const rules::Move& move, const rules::Outcome& outcome) {
@@ -100,8 +97,7 @@ void PinMovement::PinMoveDone(const rules::Move& move, const rules::Outcome& out
 // Pins that meet on a cell are captured or share it.
 void PinMovement::GetMatchedPinsOnSameBoardCell(const rules::Move& move,
                                                 const rules::Outcome& outcome) {
-  const bool PinHit = !outcome.victims.empty();
-  if (PinHit) Run(PinBite(move, outcome));
+  if (!outcome.victims.empty()) Run(PinBite(move, outcome));
   stacking::ResizeAllPins(pins_);
 }
 

@@ -79,13 +79,7 @@ void EventReceiver::Handle(const Event& event) {
       return StartGame();
     case Constants::WINNER_DECLARED:
       return Deliver(event.content, *this, &EventReceiver::DeclareWinner);
-  }
-  HandleTurn(event);
-}
-
-// The echoes of the reports tell the board nothing that it has not seen for itself.
-void EventReceiver::HandleTurn(const Event& event) {
-  switch (event.code) {
+    // The echoes of the reports tell the board nothing that it has not seen for itself.
     case Constants::SET_TURN:
       return Deliver(event.content, turns_, &TurnReplay::BeginTurn);
     case Constants::RESPONSE_DICE_NUMBER:

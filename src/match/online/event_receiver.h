@@ -31,7 +31,6 @@ class EventReceiver : public Scope {
 
   bool HandleAtOnce(const Event& event);
   void Handle(const Event& event);
-  void HandleTurn(const Event& event);
   void ListPlayers(const std::vector<ModelSocialProfile::Playerdata>& players);
   void SetPositions(const Seats::Positions& positions);
   void PlacePins(const std::vector<ModelSocialProfile::UpdatedPlayerPosition>& players);
