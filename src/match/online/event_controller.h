@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/records/plugin_events.h"
 #include "match/game_controller.h"
