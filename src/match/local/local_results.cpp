@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "match/local/local_seating.h"
 #include "rules/standing.h"
 
 namespace tavlora {
@@ -48,5 +47,7 @@ void LocalResults::ShowTeamResult(rules::Seat winner) const {
   }
   game_.Results().ShowTeamResult(TeamName(winner) + " wins!", rows);
 }
+
+std::string TeamName(rules::Seat seat) { return rules::TeamOf(seat) == 0 ? "Team A" : "Team B"; }
 
 }  // namespace tavlora
