@@ -6,14 +6,11 @@
 
 namespace tavlora {
 
-// A finished seat never moves again, so its popup shows once.
+// A finished seat never moves again, so its popup shows once. A seat of a team is not the winner
+// until its partner is home too.
 void LocalResults::CheckWinner(const rules::Board& board, rules::Seat seat) {
   game_.Board().CheckWinner(seat);
-  if (rules::HasFinished(board, seat)) SeatFinished(board, seat);
-}
-
-// A seat of a team is not the winner until its partner is home too.
-void LocalResults::SeatFinished(const rules::Board& board, rules::Seat seat) {
+  if (!rules::HasFinished(board, seat)) return;
   home_.push_back(seat);
   const int rank = static_cast<int>(home_.size());
   const PlayerController& player = *game_.gamePlayers[seat];

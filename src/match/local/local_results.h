@@ -18,7 +18,6 @@ class LocalResults {
   void CheckWinner(const rules::Board& board, rules::Seat seat);
 
  private:
-  void SeatFinished(const rules::Board& board, rules::Seat seat);
   void ShowRanks(const rules::Board& board) const;
   void ShowTeamResult(rules::Seat winner) const;
 

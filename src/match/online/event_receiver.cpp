@@ -83,7 +83,9 @@ void EventReceiver::Handle(const Event& event) {
     case Constants::START_PRIVATE_GAME:
       return game_.PrivateTableStatus(false);
     case Constants::START_GAME:
-      return StartGame();
+      game_.ResponsePopup.Hide();
+      game_.IsGameStart = true;
+      return game_.Waiting().Hide();
     case Constants::WINNER_DECLARED:
       return Deliver(event.content, *this, &EventReceiver::DeclareWinner);
     // The echoes of the reports tell the board nothing that it has not seen for itself.
@@ -139,12 +141,6 @@ void EventReceiver::SetPositions(const Seats::Positions& positions) {
   if (!std::ranges::all_of(positions, rules::IsSeat, &PositionModel::Pos)) return;
   game_.SetColor(positions);
   game_.SetPlayerPositions(positions);
-}
-
-void EventReceiver::StartGame() {
-  game_.ResponsePopup.Hide();
-  game_.IsGameStart = true;
-  game_.Waiting().Hide();
 }
 
 void EventReceiver::DeclareWinner(const PlayerWinning& winner) {

@@ -34,7 +34,6 @@ class EventReceiver : public Scope {
   void PlayerLeft(const ModelSocialProfile::FlashMsgModel& message);
   void SetPositions(const Seats::Positions& positions);
   void PlacePins(const std::vector<ModelSocialProfile::UpdatedPlayerPosition>& players);
-  void StartGame();
   void DeclareWinner(const ModelSocialProfile::PlayerWinning& winner);
   void ShowNotice(const ModelSocialProfile::PushNotificationMsg& notice);
   Routine LeaveIfTurnedAway();
