@@ -27,7 +27,8 @@ Kill1ToEnterHnadeller::Kill1ToEnterHnadeller(Object object, const BoardPins& pin
       PopupOpenkill1enter(std::move(popup)) {}
 
 void Kill1ToEnterHnadeller::Update() {
-  const bool locked = IsLocked();
+  const rules::Board& board = pins_.State();
+  const bool locked = board.seats[seat_].playing && !rules::MayEnterHomeColumn(board, seat_);
   locked ? changecolortoblock(object().Material()) : changecolor(object().Material());
   if (listening_ && IsTapped()) PopupOpenkill1enter.Show();
   // A finger that goes for a pin beside the lock must get the pin, and nothing else after it.
@@ -42,11 +43,6 @@ bool Kill1ToEnterHnadeller::IsTapped() const {
     return Input::DistanceTo(pin->object()) < Input::DistanceTo(object());
   };
   return Input::RayCast() == object() && std::ranges::none_of(pins_.GameBoardPins(), is_nearer);
-}
-
-bool Kill1ToEnterHnadeller::IsLocked() const {
-  const rules::Board& board = pins_.State();
-  return board.seats[seat_].playing && !rules::MayEnterHomeColumn(board, seat_);
 }
 
 void Kill1ToEnterHnadeller::changecolor(const std::string& currentcolor) {

@@ -15,7 +15,6 @@ class Kill1ToEnterHnadeller : public Component {
  private:
   void Update() override;
   bool IsTapped() const;
-  bool IsLocked() const;
   void changecolor(const std::string& currentcolor);
   void changecolortoblock(const std::string& currentcolor);
 

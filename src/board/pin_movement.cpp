@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/pin_walks.h"
 #include "board/stacking.h"
 #include "core/constants.h"
 #include "core/game_sound_manger.h"
@@ -12,6 +11,69 @@ namespace tavlora {
 namespace {
 
 constexpr double kWinParticleSeconds = 1.5;
+
+// The ways in which pins cross the board.
+constexpr double kHopSeconds = 0.07;
+constexpr double kPulsePerFrame = 0.15;
+constexpr double kPauseSeconds = 0.1;
+constexpr double kWalkBackSeconds = 0.02;
+
+Vec3 Above(const Object& cell) {
+  const Vec3 spot = cell.Position();
+  return {spot.x, stacking::kAboveOtherPins, spot.z};
+}
+
+Routine Hop(Object pin, Vec3 target) {
+  const double started = Clock::RealNow();
+  for (double elapsed = 0; elapsed < kHopSeconds;) {
+    elapsed = Clock::RealNow() - started;
+    pin.SetScale(pin.Scale() + (elapsed < kHopSeconds / 2 ? kPulsePerFrame : -kPulsePerFrame));
+    pin.SetPosition(Lerp(pin.Position(), target, elapsed / kHopSeconds));
+    co_await NextFrame();
+  }
+  pin.SetScale(1);
+}
+
+// Out of the yard, in one jump.
+void MovePinContainerToHome(const BoardPins& pins, const rules::Move& move) {
+  pins.Container(move.seat).Place(pins[{move.seat, move.pins.front()}], move.to());
+}
+
+// Cell by cell; the pins of a pair hop one after the other.
+Routine MovePinHomeToDestination(const BoardPins& pins, rules::Move move) {
+  const PinContainerHandller& container = pins.Container(move.seat);
+  for (const rules::PinNumber pin : move.pins) container.Pins[pin]->object().SetScale(1);
+  for (const rules::PathIndex index : move.walk) {
+    GameSoundManger::instance->PinMove.Play();
+    const Object cell = container.CellAt(index);
+    for (const rules::PinNumber pin : move.pins) container.Pins[pin]->SetIndex(index, cell);
+    for (const rules::PinNumber pin : move.pins) {
+      co_await Hop(container.Pins[pin]->object(), Above(cell));
+    }
+    co_await Seconds(kPauseSeconds);
+  }
+  co_await Seconds(kPauseSeconds);
+  for (const rules::PinNumber pin : move.pins) container.Pins[pin]->Settle();
+}
+
+// Captured pins hurry back along their path. They count as in the yard from the first moment, so
+// that no later roll finds them on their cell.
+Routine PinBackToHomeAnimation(const BoardPins& pins, std::vector<rules::PinId> victims) {
+  const PinContainerHandller& path = pins.Container(victims.front().seat);
+  const rules::PathIndex from = pins[victims.front()].CurrentBoardIndex;
+  GameSoundManger::instance->BiteSound.Play();
+  for (const rules::PinId victim : victims) {
+    pins[victim].SetIndex(rules::kYard, {});
+    pins[victim].object().SetScale(1);
+  }
+  for (rules::PathIndex index = from - 1; index >= rules::kStart; --index) {
+    for (const rules::PinId id : victims) pins[id].object().SetPosition(Above(path.CellAt(index)));
+    co_await Seconds(kWalkBackSeconds);
+    // A quick six may have brought one out again.
+    std::erase_if(victims, [&](auto id) { return pins[id].CurrentBoardIndex != rules::kYard; });
+  }
+  for (const rules::PinId victim : victims) pins[victim].Settle();
+}
 
 }  // namespace
 
@@ -72,24 +134,21 @@ void PinMovement::Stop() {
 Routine PinMovement::Walk(rules::Move move, rules::Outcome outcome, rules::Board after) {
   walking_ = true;
   if (move.from == rules::kYard) {
-    walks::MovePinContainerToHome(pins_, move);
+    MovePinContainerToHome(pins_, move);
   } else {
-    co_await walks::MovePinHomeToDestination(pins_, move);
+    co_await MovePinHomeToDestination(pins_, move);
   }
   walking_ = false;
   // The lock, say, opens only as the capture happens.
   pins_.Arrived(after);
   // A seat that finishes may have to take its other pins off the board.
   if (outcome.finished) pins_.Container(move.seat).SetState(after.seats[move.seat]);
-  Arrive(move.to(), outcome.reached_home);
+  if (rules::IsSafe(move.to())) GameSoundManger::instance->StopPoint.Play();
+  if (outcome.reached_home) {
+    Run(PlayWinPartical());
+    stacking::ResizeAllWinPins(pins_);
+  }
   PinMoveDone(move, outcome);
-}
-
-void PinMovement::Arrive(rules::PathIndex destination, bool PinWin) {
-  if (rules::IsSafe(destination)) GameSoundManger::instance->StopPoint.Play();
-  if (!PinWin) return;
-  Run(PlayWinPartical());
-  stacking::ResizeAllWinPins(pins_);
 }
 
 void PinMovement::PinMoveDone(const rules::Move& move, const rules::Outcome& outcome) {
@@ -100,14 +159,13 @@ void PinMovement::PinMoveDone(const rules::Move& move, const rules::Outcome& out
 // Pins that meet on a cell are captured or share it.
 void PinMovement::GetMatchedPinsOnSameBoardCell(const rules::Move& move,
                                                 const rules::Outcome& outcome) {
-  const bool PinHit = !outcome.victims.empty();
-  if (PinHit) Run(PinBite(move, outcome));
+  if (!outcome.victims.empty()) Run(PinBite(move, outcome));
   stacking::ResizeAllPins(pins_);
 }
 
 Routine PinMovement::PinBite(rules::Move move, rules::Outcome outcome) {
   ++walks_back_;
-  co_await walks::PinBackToHomeAnimation(pins_, outcome.victims);
+  co_await PinBackToHomeAnimation(pins_, outcome.victims);
   --walks_back_;
   runner_->CaptureShown(move, outcome);
 }

@@ -35,7 +35,6 @@ class PinMovement : public Component {
 
  private:
   Routine Walk(rules::Move move, rules::Outcome outcome, rules::Board after);
-  void Arrive(rules::PathIndex destination, bool PinWin);
   void PinMoveDone(const rules::Move& move, const rules::Outcome& outcome);
   void GetMatchedPinsOnSameBoardCell(const rules::Move& move, const rules::Outcome& outcome);
   Routine PinBite(rules::Move move, rules::Outcome outcome);

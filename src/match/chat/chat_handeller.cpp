@@ -3,7 +3,6 @@
 #include "core/constants.h"
 #include "core/preferences.h"
 #include "match/chat/quick_replies.h"
-#include "platform/device/log.h"
 
 namespace tavlora {
 
@@ -39,7 +38,6 @@ void ChatHandeller::BindPopup(const ui::Button& opener, const Object& popup) {
 
 void ChatHandeller::SendMessage() {
   if (Message.text().empty()) return;
-  Log::Debug("SendMessage++++called");
   channel_.RaiseEventSendMessage(Message.text());
   Message.SetText("");
   ChatEmojiPopup.Hide();

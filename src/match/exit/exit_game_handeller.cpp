@@ -9,7 +9,6 @@
 #include "match/exit/pop_up_handeler.h"
 #include "match/options/popup_rules.h"
 #include "match/options/popup_settings.h"
-#include "platform/device/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scenes.h"
@@ -79,7 +78,6 @@ void ExitGameHandeller::ExitYesButton() {
 void ExitGameHandeller::ExitNoButton() { std::exchange(ExitPopup_Instantiated, {}).Destroy(); }
 
 void ExitGameHandeller::LeaveRoomMenu() {
-  Log::Debug("LeaveRoomMenu");
   PhotonManager::Instance->OnLeaveRoom(Guard([this] { LoadLoginScene(); }));
 }
 

@@ -23,10 +23,7 @@ void RoomReturn::Lobby() { PhotonManager::Instance->OnLeaveRoom(LoadMenuScene); 
 void RoomReturn::LoadMenuScene() { Scenes::Load(Constants::Scene_MenuScene); }
 
 void RoomReturn::Rejoin(const ModelSocialProfile::PresentRoomName& room) {
-  if (net::RoomClient::Instance().InRoom()) {
-    StillInRoom.Emit();
-    return;
-  }
+  if (net::RoomClient::Instance().InRoom()) return StillInRoom.Emit();
   presentRoomNames = room;
   RejoinLater();
 }

@@ -6,6 +6,9 @@
 
 namespace tavlora {
 
+// The name of the team that the seat plays for in a local team game.
+std::string TeamName(rules::Seat seat);
+
 // Ranks the seats of a local game as they finish, and shows the result popups.
 class LocalResults {
  public:
@@ -15,7 +18,6 @@ class LocalResults {
   void CheckWinner(const rules::Board& board, rules::Seat seat);
 
  private:
-  void SeatFinished(const rules::Board& board, rules::Seat seat);
   void ShowRanks(const rules::Board& board) const;
   void ShowTeamResult(rules::Seat winner) const;
 

@@ -15,10 +15,9 @@ using namespace ModelSocialProfile;
 EventController::EventController(Object canvas, GameController& game)
     : Component(std::move(canvas)),
       turns_(game),
-      seating_(game, turns_),
       reporter_(game, *this, turns_),
       chat_(game, game.Chat()),
-      receiver_(game, chat_, reporter_, seating_, turns_) {
+      receiver_(game, chat_, reporter_, turns_) {
   game.Waiting().StartAsked().Connect(*this, [this] { StartPrivateGame(); });
   RoomReturn::StillInRoom.Connect(*this, [this] { ForeGround(Preferences::GetUserId()); });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/records/plugin_events.h"
 #include "match/game_controller.h"
@@ -47,7 +46,6 @@ class EventController : public Component {
   void ServerResponse(net::EventCode Responsecode, const net::EventContent& data, int senderID);
 
   TurnReplay turns_;
-  SeatingReplay seating_;
   MoveReporter reporter_;
   TableChat chat_;
   EventReceiver receiver_;

@@ -7,6 +7,7 @@
 #include "core/preferences.h"
 #include "platform/json/json.h"
 #include "platform/net/room_client.h"
+#include "rules/pot.h"
 
 namespace tavlora {
 namespace {
@@ -26,6 +27,12 @@ void ShowChat(std::string_view text, TableChat& chat, void (TableChat::*method)(
 
 bool NamesASeat(const Playerdata& player) {
   return !player.UserId.empty() && rules::IsSeat(player.position);
+}
+
+void Remove(PlayerController& player) {
+  player.RemoveData();
+  player.RemoveDataForSearchingPlayerAnimation();
+  TurnDisplay::ManageTimer(false, player);
 }
 
 }  // namespace
@@ -72,20 +79,16 @@ void EventReceiver::Handle(const Event& event) {
     case Constants::SET_POSITION:
       return Deliver(event.content, *this, &EventReceiver::SetPositions);
     case Constants::FLASH_MESSAGE:
-      return Deliver(event.content, seating_, &SeatingReplay::PlayerLeft);
+      return Deliver(event.content, *this, &EventReceiver::PlayerLeft);
     case Constants::START_PRIVATE_GAME:
       return game_.PrivateTableStatus(false);
     case Constants::START_GAME:
-      return StartGame();
+      game_.ResponsePopup.Hide();
+      game_.IsGameStart = true;
+      return game_.Waiting().Hide();
     case Constants::WINNER_DECLARED:
       return Deliver(event.content, *this, &EventReceiver::DeclareWinner);
-  }
-  HandleTurn(event);
-}
-
-// The echoes of the reports tell the board nothing that it has not seen for itself.
-void EventReceiver::HandleTurn(const Event& event) {
-  switch (event.code) {
+    // The echoes of the reports tell the board nothing that it has not seen for itself.
     case Constants::SET_TURN:
       return Deliver(event.content, turns_, &TurnReplay::BeginTurn);
     case Constants::RESPONSE_DICE_NUMBER:
@@ -105,10 +108,28 @@ void EventReceiver::HandleTurn(const Event& event) {
   }
 }
 
+// Until the start, players come and go and the others move up.
 void EventReceiver::ListPlayers(const std::vector<Playerdata>& players) {
   if (players.empty() || !std::ranges::all_of(players, NamesASeat)) return;
-  seating_.SetPlayers(players);
+  for (const auto& player : game_.gamePlayers) {
+    if (std::ranges::count(players, player->Position(), &Playerdata::position) > 0) continue;
+    Remove(*player);
+    player->object().Hide();
+  }
+  game_.SetPlayerData(players);
+  turns_.SeatPlayers();
+  if (game_.IsGameStart) game_.SearchingPlayer.Hide();
+  const rules::Coins pot = rules::Pot(players.front().BetAmount, static_cast<int>(players.size()));
+  Constants::UserWinningAmount = static_cast<int>(pot);
+  game_.ShowPot(pot);
   game_.Waiting().PlayersChanged();
+}
+
+void EventReceiver::PlayerLeft(const FlashMsgModel& message) {
+  PlayerController* player = game_.GetPlayer(message.UserId);
+  if (!player) return;
+  Remove(*player);
+  turns_.SeatPlayers();
 }
 
 void EventReceiver::PlacePins(const std::vector<UpdatedPlayerPosition>& players) {
@@ -120,12 +141,6 @@ void EventReceiver::SetPositions(const Seats::Positions& positions) {
   if (!std::ranges::all_of(positions, rules::IsSeat, &PositionModel::Pos)) return;
   game_.SetColor(positions);
   game_.SetPlayerPositions(positions);
-}
-
-void EventReceiver::StartGame() {
-  game_.ResponsePopup.Hide();
-  game_.IsGameStart = true;
-  game_.Waiting().Hide();
 }
 
 void EventReceiver::DeclareWinner(const PlayerWinning& winner) {

@@ -5,8 +5,8 @@
 
 #include "core/records/rpc_data.h"
 #include "match/online/move_reporter.h"
-#include "match/online/seating_replay.h"
 #include "match/online/table_chat.h"
+#include "match/online/turn_replay.h"
 #include "platform/net/frames/event.h"
 
 namespace tavlora {
@@ -15,9 +15,8 @@ namespace tavlora {
 // that names what is not there, does nothing.
 class EventReceiver : public Scope {
  public:
-  EventReceiver(GameController& game, TableChat& chat, MoveReporter& reporter,
-                SeatingReplay& seating, TurnReplay& turns)
-      : game_(game), chat_(chat), reporter_(reporter), seating_(seating), turns_(turns) {}
+  EventReceiver(GameController& game, TableChat& chat, MoveReporter& reporter, TurnReplay& turns)
+      : game_(game), chat_(chat), reporter_(reporter), turns_(turns) {}
 
   void Receive(net::EventCode code, std::string content);
   // What changes the board or the turn waits, in order, until the board is at rest.
@@ -31,11 +30,10 @@ class EventReceiver : public Scope {
 
   bool HandleAtOnce(const Event& event);
   void Handle(const Event& event);
-  void HandleTurn(const Event& event);
   void ListPlayers(const std::vector<ModelSocialProfile::Playerdata>& players);
+  void PlayerLeft(const ModelSocialProfile::FlashMsgModel& message);
   void SetPositions(const Seats::Positions& positions);
   void PlacePins(const std::vector<ModelSocialProfile::UpdatedPlayerPosition>& players);
-  void StartGame();
   void DeclareWinner(const ModelSocialProfile::PlayerWinning& winner);
   void ShowNotice(const ModelSocialProfile::PushNotificationMsg& notice);
   Routine LeaveIfTurnedAway();
@@ -44,7 +42,6 @@ class EventReceiver : public Scope {
   GameController& game_;
   TableChat& chat_;
   MoveReporter& reporter_;
-  SeatingReplay& seating_;
   TurnReplay& turns_;
   std::deque<Event> waiting_;
 };

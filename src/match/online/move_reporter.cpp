@@ -3,7 +3,6 @@
 #include "core/preferences.h"
 #include "core/records/pin_lists.h"
 #include "match/online/event_controller.h"
-#include "platform/device/log.h"
 #include "rules/standing.h"
 
 namespace tavlora {
@@ -47,12 +46,11 @@ void MoveReporter::PinChosen(rules::PinId pin) {
 void MoveReporter::MoveEnded(const rules::Move& move, const rules::Outcome& outcome) {
   game_.Board().CheckWinner(/*seat=*/0);
   ReportFinish(move.seat);
-  const bool pinbite = !outcome.victims.empty();
   SendPositionOfPinsToServer(move.seat,
                              {.PinIndexes = SetPositionsOfPins(move.seat),
                               .IsMove = move.from == rules::kYard,
                               .IsRepeatMyTurn = outcome.extra_turn || outcome.finished},
-                             pinbite || outcome.reached_home);
+                             !outcome.victims.empty() || outcome.reached_home);
 }
 
 void MoveReporter::CaptureShown(const rules::Move& move, const rules::Outcome& outcome) {
@@ -67,13 +65,10 @@ void MoveReporter::SetPinToWinConatiner(const ModelSocialProfile::PinMoveDoneMod
 void MoveReporter::ReportFinish(rules::Seat seat) {
   if (PinWinStatus || !AcceptsTapsFor(seat) || !rules::HasFinished(turns_.board(), seat)) return;
   UpdateGameDataOnMasterServer();
-  TellHomeBeforePartner(seat);
-}
-
-// A team wins only once both partners are home; until then the one at home is told so.
-void MoveReporter::TellHomeBeforePartner(rules::Seat seat) const {
-  if (!rules::IsHomeBeforePartner(turns_.board(), seat)) return;
-  game_.Results().ShowHome(*game_.gamePlayers[seat], rules::CountFinished(turns_.board()));
+  // A team wins only once both partners are home; until then the one at home is told so.
+  if (rules::IsHomeBeforePartner(turns_.board(), seat)) {
+    game_.Results().ShowHome(*game_.gamePlayers[seat], rules::CountFinished(turns_.board()));
+  }
 }
 
 void MoveReporter::UpdateGameDataOnMasterServer() {
@@ -93,21 +88,18 @@ void MoveReporter::SendPositionOfPinsToServer(rules::Seat seat,
 
 void MoveReporter::RaiseEventTurn(const ModelSocialProfile::PinMoveDoneModel& report,
                                   bool eventful) {
-  Log::Debug("PinMoveDoneCalled");
   const double pause = eventful ? kEventfulMoveSeconds : kPlainMoveSeconds;
   After(game_.Board().NumberOfMovablePins() == 0 ? kNoMoveSeconds : pause,
         [this, report] { events_.PinMoveDone(report); });
 }
 
 void MoveReporter::SendBiteEventToServer(rules::PinNumber biter, rules::PinId victim) {
-  const std::string playerBiteIndex = NumberInName(biter);
-  const std::string oppBiteIndex = NumberInName(victim.pin);
   const ModelSocialProfile::PinMoveDoneModel opponent_Data{
       .PinIndexes = SetPositionsOfPins(victim.seat), .IsMove = true};
   events_.PinBite({.SelfUserId = own_user_,
                    .OpponentUserId = UserAt(victim.seat),
-                   .myPlayerPinIndex = playerBiteIndex,
-                   .OpponentPinIndex = oppBiteIndex,
+                   .myPlayerPinIndex = NumberInName(biter),
+                   .OpponentPinIndex = NumberInName(victim.pin),
                    .IsOpponentPinBite = true,
                    .OpponetData = opponent_Data});
 }

@@ -30,7 +30,6 @@ class MoveReporter : public Scope, public MatchRunner {
   const std::string& UserAt(rules::Seat seat) const { return game_.gamePlayers[seat]->UserId; }
   std::vector<ModelSocialProfile::PinIndex> SetPositionsOfPins(rules::Seat seat) const;
   void ReportFinish(rules::Seat seat);
-  void TellHomeBeforePartner(rules::Seat seat) const;
   void UpdateGameDataOnMasterServer();
   void SendPositionOfPinsToServer(rules::Seat seat, ModelSocialProfile::PinMoveDoneModel report,
                                   bool eventful);

@@ -8,27 +8,21 @@ namespace tavlora {
 
 using namespace ModelSocialProfile;
 
-namespace {
-
-void RaiseEvents(net::EventCode eventCode, const auto& content) {
-  EventController::Instance->RaiseEvent(eventCode, content);
-}
-
-}  // namespace
-
 void TableChat::RaiseEventSendMessage(const std::string& Message) {
   const UserProfile me = Preferences::GetProfileOrGuest();
-  RaiseEvents(Constants::SEND_MESSAGE_EVENT, TextChatSendModel{me.userId, me.userName, Message});
+  EventController::Instance->RaiseEvent(Constants::SEND_MESSAGE_EVENT,
+                                        TextChatSendModel{me.userId, me.userName, Message});
 }
 
 void TableChat::RaiseEventSendChatMessage(const std::string& Message) {
-  RaiseEvents(Constants::SEND_TEXT_MESSAGE_EVENT,
-              MessageSendModel{Preferences::GetUserId(), Message});
+  EventController::Instance->RaiseEvent(Constants::SEND_TEXT_MESSAGE_EVENT,
+                                        MessageSendModel{Preferences::GetUserId(), Message});
 }
 
 void TableChat::RaiseEventSendEmojiMessage(const std::string& Message) {
-  RaiseEvents(Constants::SEND_EMOJI_MESSAGE_EVENT,
-              EmojiSendModel{.UserId = Preferences::GetUserId(), .EmojIndex = Message});
+  EventController::Instance->RaiseEvent(
+      Constants::SEND_EMOJI_MESSAGE_EVENT,
+      EmojiSendModel{.UserId = Preferences::GetUserId(), .EmojIndex = Message});
 }
 
 void TableChat::SetPlayersMessageList(const TextChatSendModel& data) {

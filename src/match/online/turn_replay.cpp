@@ -70,16 +70,12 @@ void TurnReplay::BeginTurn(const TurnModel& turn) {
   PlayerController* player = game_.GetPlayer(turn.UserId);
   if (!player) return;
   StoreTurn(turn);
-  ForgetDoubtfulSixes();
-  GiveTurn(turn, *player);
-}
-
-// Sixes were missed while away, so a roll that moved nothing may have been the third. Counting too
-// few only shows rings for a moment; counting too many would cost the player a move.
-void TurnReplay::ForgetDoubtfulSixes() {
+  // Sixes were missed while away, so a roll that moved nothing may have been the third. Counting
+  // too few only shows rings for a moment; counting too many would cost the player a move.
   if (has_been_away_ && turn_.step != rules::Step::Roll && !moved_) {
     board_.seats[turn_.seat].sixes = 0;
   }
+  GiveTurn(turn, *player);
 }
 
 void TurnReplay::ResumeTurn(const BgCountModel& state) {
@@ -156,9 +152,7 @@ std::optional<rules::Move> TurnReplay::AnnouncedMove(const PinSelectModel& data,
   const rules::Turn choice{.seat = id.seat, .step = rules::Step::Choose, .die = data.Dice_Number};
   const std::optional<rules::Move> planned = rules::PlanMove(board_, choice, id.pin);
   const std::optional<int> to = ParseDecimal(data.PosTo.str());
-  if (planned && (!to || DescribeMove(data.UserId, *planned).PosTo == data.PosTo)) {
-    return planned;
-  }
+  if (planned && (!to || DescribeMove(data.UserId, *planned).PosTo == data.PosTo)) return planned;
   if (!to || !rules::IsPathIndex(*to) || *to == rules::kYard ||
       !rules::IsDieNumber(data.Dice_Number)) {
     return std::nullopt;

@@ -40,7 +40,6 @@ class TurnReplay {
   void ShowTurn(const TurnModel& turn, PlayerController& player);
   void ManageTimerOnEndOfTimer_ThreeSeconds(const PlayerController& player);
   bool IsOnTurn(std::string_view user) const;
-  void ForgetDoubtfulSixes();
   std::optional<rules::Move> AnnouncedMove(const ModelSocialProfile::PinSelectModel& data,
                                            rules::PinId id) const;
 

@@ -16,8 +16,6 @@ int SeatsIn(const Seats::Positions& positions) {
   return static_cast<int>(std::min<std::size_t>(positions.size(), rules::kSeats));
 }
 
-bool IsOneOnOne() { return Constants::GameType == Constants::GAMETYPE_1_ON_1; }
-
 }  // namespace
 
 Seats::Seats(const Object& canvas, GameBoard& board)
@@ -81,8 +79,9 @@ void Seats::SetPlayerDataForOfflineMode(
 
 void Seats::SearchingPlayerAnimationSetup() const {
   SearchingPlayer.Show();
-  Playerlist[2].SetActive(!IsOneOnOne());
-  Playerlist[3].SetActive(!IsOneOnOne());
+  const bool four = Constants::GameType != Constants::GAMETYPE_1_ON_1;
+  Playerlist[2].SetActive(four);
+  Playerlist[3].SetActive(four);
 }
 
 }  // namespace tavlora

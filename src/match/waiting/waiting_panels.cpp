@@ -2,7 +2,6 @@
 
 #include "core/constants.h"
 #include "match/waiting/private_table_created_team_up.h"
-#include "platform/device/log.h"
 
 namespace tavlora {
 
@@ -18,9 +17,7 @@ void WaitingPanels::ShowForGameType() const {
 }
 
 void WaitingPanels::PlayersChanged() const {
-  if (!PrivateTablePanel.object().IsActive()) return;
-  Log::Debug("CheckPlayerForPrivateTable called");
-  PrivateTablePanel.CheckPlayerForPrivateTable();
+  if (PrivateTablePanel.object().IsActive()) PrivateTablePanel.CheckPlayerForPrivateTable();
 }
 
 void WaitingPanels::Hide() const {
