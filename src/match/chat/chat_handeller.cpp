@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/preferences.h"
 #include "match/chat/quick_replies.h"
+#include "platform/device/log.h"
 
 namespace tavlora {
 
@@ -38,6 +39,7 @@ void ChatHandeller::BindPopup(const ui::Button& opener, const Object& popup) {
 
 void ChatHandeller::SendMessage() {
   if (Message.text().empty()) return;
+  Log::Debug("SendMessage++++called");
   channel_.RaiseEventSendMessage(Message.text());
   Message.SetText("");
   ChatEmojiPopup.Hide();

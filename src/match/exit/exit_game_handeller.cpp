@@ -9,6 +9,7 @@
 #include "match/exit/pop_up_handeler.h"
 #include "match/options/popup_rules.h"
 #include "match/options/popup_settings.h"
+#include "platform/device/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scenes.h"
@@ -78,6 +79,7 @@ void ExitGameHandeller::ExitYesButton() {
 void ExitGameHandeller::ExitNoButton() { std::exchange(ExitPopup_Instantiated, {}).Destroy(); }
 
 void ExitGameHandeller::LeaveRoomMenu() {
+  Log::Debug("LeaveRoomMenu");
   PhotonManager::Instance->OnLeaveRoom(Guard([this] { LoadLoginScene(); }));
 }
 

@@ -3,6 +3,7 @@
 #include "core/preferences.h"
 #include "core/records/pin_lists.h"
 #include "match/online/event_controller.h"
+#include "platform/device/log.h"
 #include "rules/standing.h"
 
 namespace tavlora {
@@ -88,6 +89,7 @@ void MoveReporter::SendPositionOfPinsToServer(rules::Seat seat,
 
 void MoveReporter::RaiseEventTurn(const ModelSocialProfile::PinMoveDoneModel& report,
                                   bool eventful) {
+  Log::Debug("PinMoveDoneCalled");
   const double pause = eventful ? kEventfulMoveSeconds : kPlainMoveSeconds;
   After(game_.Board().NumberOfMovablePins() == 0 ? kNoMoveSeconds : pause,
         [this, report] { events_.PinMoveDone(report); });

@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "match/waiting/private_table_created_team_up.h"
+#include "platform/device/log.h"
 
 namespace tavlora {
 
@@ -17,7 +18,9 @@ void WaitingPanels::ShowForGameType() const {
 }
 
 void WaitingPanels::PlayersChanged() const {
-  if (PrivateTablePanel.object().IsActive()) PrivateTablePanel.CheckPlayerForPrivateTable();
+  if (!PrivateTablePanel.object().IsActive()) return;
+  Log::Debug("CheckPlayerForPrivateTable called");
+  PrivateTablePanel.CheckPlayerForPrivateTable();
 }
 
 void WaitingPanels::Hide() const {
