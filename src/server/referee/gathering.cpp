@@ -28,9 +28,7 @@ void Gathering::AskToStart(const Player& player) {
 
 Gathering::Verdict Gathering::Review(Time now) {
   bool changed = false;
-  for (Player& player : roster_.All()) {
-    if (player.standing == Standing::Arriving) changed |= SettleArrival(player, now);
-  }
+  for (Player& player : roster_.With(Standing::Arriving)) changed |= SettleArrival(player, now);
   if (roster_.Count(Standing::Out) > 0) {
     roster_.ForgetLeavers();
     start_asked_ = false;

@@ -51,7 +51,7 @@ void Match::HearMover(Player& mover, const net::EventView& event, Time now) {
 void Match::Roll(const Player& mover, Time now) {
   rules::Turn& play = turn_->play;
   rules::Roll(board_, play, rules::DrawnNumber(board_, play, dice_()));
-  if (play.step == rules::Step::Done) AwaitReport(now);
+  if (play.step == rules::Step::Done) turn_->deadline = now + kReportTime;
   announcer_.TellAll(Constants::RESPONSE_DICE_NUMBER, RollOf(mover, *turn_));
 }
 
@@ -62,7 +62,7 @@ void Match::Pick(const Player& mover, std::string_view content, Time now) {
   const auto move = pin ? rules::PlanMove(board_, turn_->play, *pin) : std::nullopt;
   if (!move) return;
   turn_->outcome = *rules::Choose(board_, turn_->play, *pin);
-  AwaitReport(now);
+  turn_->deadline = now + kReportTime;
   PinSelectModel made = DescribeMove(mover.user, *move);
   made.IsRepeatMyTurn = turn_->outcome.extra_turn;
   announcer_.TellAll(Constants::RESPONSE_PIN_SELECTED, made);
@@ -71,19 +71,14 @@ void Match::Pick(const Player& mover, std::string_view content, Time now) {
   }
 }
 
-void Match::AwaitReport(Time now) { turn_->deadline = now + kReportTime; }
-
 void Match::TimeOut(Time now) {
   turn_->play.step == rules::Step::Done ? EndTurn(now) : MissTurn(now);
 }
 
 void Match::EndTurn(Time now) {
   const std::optional<rules::Turn> next = rules::NextTurn(board_, turn_->play);
-  if (!next || rules::IsDecided(board_)) {
-    turn_.reset();
-    return;
-  }
-  GiveTurn(*next, now);
+  if (next && !rules::IsDecided(board_)) return GiveTurn(*next, now);
+  turn_.reset();
 }
 
 void Match::GiveTurn(const rules::Turn& play, Time now) {

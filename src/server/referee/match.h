@@ -33,7 +33,6 @@ class Match {
   void HearMover(Player& mover, const net::EventView& event, Time now);
   void Roll(const Player& mover, Time now);
   void Pick(const Player& mover, std::string_view content, Time now);
-  void AwaitReport(Time now);
   void EndTurn(Time now);
   void GiveTurn(const rules::Turn& play, Time now);
   void MissTurn(Time now);

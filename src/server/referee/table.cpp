@@ -96,19 +96,10 @@ void Table::Release(Player& player, Time now) {
 }
 
 void Table::AlarmRang(Time now) {
-  switch (phase_) {
-    case Phase::Gathering:
-      break;
-    case Phase::Staking:
-      return CallOff(kNoStakes);
-    case Phase::Playing:
-      match_->TimeOut(now);
-      break;
-    case Phase::Paying:
-      return PayWinners(now);
-    case Phase::Over:
-      return Clear();
-  }
+  if (phase_ == Phase::Staking) return CallOff(kNoStakes);
+  if (phase_ == Phase::Paying) return PayWinners(now);
+  if (phase_ == Phase::Over) return Clear();
+  if (phase_ == Phase::Playing) match_->TimeOut(now);
   Advance(now);
 }
 
