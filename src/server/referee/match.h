@@ -6,7 +6,7 @@
 #include "rules/rules.h"
 #include "server/referee/announcer.h"
 #include "server/referee/dice.h"
-#include "server/referee/turn.h"
+#include "server/referee/turn_records.h"
 
 namespace tavlora::server::referee {
 
@@ -30,7 +30,6 @@ class Match {
   std::vector<UserId> Winners();
 
  private:
-  void HearMover(Player& mover, const net::EventView& event, Time now);
   void Roll(const Player& mover, Time now);
   void Pick(const Player& mover, std::string_view content, Time now);
   void EndTurn(Time now);
