@@ -60,9 +60,8 @@ void Table::EventReceived(const net::EventView& event, Time now) {
 }
 
 void Table::Hear(Player& sender, const net::EventView& event, Time now) {
-  if (IsChat(event.code)) {
-    RelayChat(sender, event, announcer_);
-  } else if (phase_ == Phase::Gathering && event.code == Constants::START_PRIVATE_GAME) {
+  if (RelayChat(sender, event, announcer_)) return;
+  if (phase_ == Phase::Gathering && event.code == Constants::START_PRIVATE_GAME) {
     gathering_.AskToStart(sender);
   } else if (phase_ == Phase::Playing) {
     match_->Hear(sender, event, now);
