@@ -160,16 +160,13 @@ void Table::StartMatch(Time now) {
 void Table::PayWinners(Time now) {
   Enter(Phase::Paying, now + kTreasuryTime);
   treasury_->PayWinners(match_->Winners(), [this](auto payouts, Time then) {
-    if (phase_ == Phase::Paying && payouts && !payouts->empty()) DeclareResult(*payouts, then);
+    if (phase_ != Phase::Paying || !payouts || payouts->empty()) return;
+    payouts_ = std::move(*payouts);
+    Enter(Phase::Over, then + kResultTime);
+    for (const Player& player : roster_.With(Standing::Seated)) {
+      announcer_.TellResult(player, payouts_);
+    }
   });
-}
-
-void Table::DeclareResult(std::vector<Payout> payouts, Time now) {
-  payouts_ = std::move(payouts);
-  Enter(Phase::Over, now + kResultTime);
-  for (const Player& player : roster_.With(Standing::Seated)) {
-    announcer_.TellResult(player, payouts_);
-  }
 }
 
 // Whatever was staked goes back when the room ends.
