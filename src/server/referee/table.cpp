@@ -4,6 +4,7 @@
 #include "core/records/plugin_events.h"
 #include "server/referee/chat.h"
 #include "server/referee/limits.h"
+#include "server/referee/referee.h"
 
 namespace tavlora::server::referee {
 namespace {
@@ -11,6 +12,13 @@ namespace {
 constexpr char kNoStakes[] = "The bets could not be placed. The match is off, at no cost.";
 
 }  // namespace
+
+std::unique_ptr<RoomPlugin> MakeReferee(PluginHost& room, std::unique_ptr<Treasury> treasury,
+                                        Dice dice, Time now) {
+  const std::optional<Terms> terms = ReadTerms(room.Info());
+  if (!terms) return nullptr;
+  return std::make_unique<Table>(room, *terms, std::move(treasury), std::move(dice), now);
+}
 
 Table::Table(PluginHost& room, const Terms& terms, std::unique_ptr<Treasury> treasury, Dice dice,
              Time now)
