@@ -31,12 +31,8 @@ bool GetStatusOfPinsUnderContainer(const SeatState& seat) {
   return CountPinsAt(seat, kYard) == kPinsPerSeat;
 }
 
-bool MayEnterHomeColumn(Variant variant, bool captured) {
-  return variant == Variant::Classic || captured;
-}
-
 bool MayEnterHomeColumn(const Board& board, Seat seat) {
-  return MayEnterHomeColumn(board.variant, board.seats[seat].captured);
+  return board.variant == Variant::Classic || board.seats[seat].captured;
 }
 
 std::vector<PinId> GetPinsOutSideFromHome(const Board& board) {

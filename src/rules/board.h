@@ -74,7 +74,6 @@ void Leave(Board& board, Seat seat);
 int CountPinsAt(const SeatState& seat, PathIndex index);
 // Whether all four are in the yard.
 bool GetStatusOfPinsUnderContainer(const SeatState& seat);
-bool MayEnterHomeColumn(Variant variant, bool captured);
 bool MayEnterHomeColumn(const Board& board, Seat seat);
 
 // The pins that pair, block and can be captured, in board order: all but those in the yard, on a

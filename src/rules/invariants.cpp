@@ -1,5 +1,5 @@
 #include "rules/board.h"
-#include "rules/roll.h"
+#include "rules/turn.h"
 
 namespace tavlora::rules {
 namespace {

@@ -14,6 +14,11 @@ constexpr Coins Pot(Coins bet, int players) { return bet * players; }
 
 // The pot goes to the winning side (a seat, or a team), to the seats of it that played on to the
 // win: those of Winners(board). They share it evenly, and the first takes what does not divide.
-std::vector<Coins> Shares(Coins pot, int winners);
+inline std::vector<Coins> Shares(Coins pot, int winners) {
+  if (winners <= 0) return {};
+  std::vector<Coins> shares(winners, pot / winners);
+  shares.front() += pot % winners;
+  return shares;
+}
 
 }  // namespace tavlora::rules

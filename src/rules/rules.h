@@ -11,6 +11,5 @@
 
 #include "rules/board.h"     // IWYU pragma: export
 #include "rules/move.h"      // IWYU pragma: export
-#include "rules/roll.h"      // IWYU pragma: export
 #include "rules/standing.h"  // IWYU pragma: export
 #include "rules/turn.h"      // IWYU pragma: export

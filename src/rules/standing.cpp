@@ -16,6 +16,12 @@ std::vector<Side> SidesAtTable(const Board& board) {
   return sides;
 }
 
+int CountSeats(const Board& board, bool (*is)(const Board&, Seat)) {
+  int count = 0;
+  for (Seat seat = 0; seat < kSeats; ++seat) count += is(board, seat);
+  return count;
+}
+
 }  // namespace
 
 bool HasFinished(const Board& board, Seat seat) {
@@ -31,11 +37,7 @@ bool IsHomeBeforePartner(const Board& board, Seat seat) {
   return board.teams && HasFinished(board, seat) && IsRacing(board, Partner(seat));
 }
 
-int CountFinished(const Board& board) {
-  int finished = 0;
-  for (Seat seat = 0; seat < kSeats; ++seat) finished += HasFinished(board, seat);
-  return finished;
-}
+int CountFinished(const Board& board) { return CountSeats(board, HasFinished); }
 
 std::vector<Seat> Winners(const Board& board) {
   const std::vector<Side> sides = SidesAtTable(board);
@@ -48,9 +50,7 @@ std::vector<Seat> Winners(const Board& board) {
 
 // A seat never races alone, which also means that it never runs out of pins to capture.
 bool IsOver(const Board& board) {
-  int racing = 0;
-  for (Seat seat = 0; seat < kSeats; ++seat) racing += IsRacing(board, seat);
-  return racing < 2 || (board.teams && !Winners(board).empty());
+  return CountSeats(board, IsRacing) < 2 || (board.teams && !Winners(board).empty());
 }
 
 std::optional<Seat> NextSeat(const Board& board, Seat after) {

@@ -1,6 +1,5 @@
 #include "rules/turn.h"
 
-#include "rules/roll.h"
 #include "rules/standing.h"
 
 namespace tavlora::rules {
@@ -23,8 +22,22 @@ Turn FirstTurn(const Board& board) {
   return {.seat = seat};
 }
 
+int ApplyForcedSix(SeatState& seat, int drawn) {
+  if (!GetStatusOfPinsUnderContainer(seat)) return drawn;
+  if (drawn != kSix && ++seat.misses <= kMissesAllowed) return drawn;
+  seat.misses = 0;
+  return kSix;
+}
+
 int DrawnNumber(Board& board, const Turn& turn, int drawn) {
   return ApplyForcedSix(board.seats[turn.seat], drawn);
+}
+
+bool CountRoll(SeatState& seat, int die) {
+  seat.sixes = die == kSix ? seat.sixes + 1 : 0;
+  if (seat.sixes < kForfeitingSixes) return true;
+  seat.sixes = 0;
+  return false;
 }
 
 bool Roll(Board& board, Turn& turn, int die) {
@@ -68,8 +81,8 @@ bool IsDecided(const Board& board) { return !Winners(board).empty(); }
 std::optional<Turn> NextTurn(const Board& board, const Turn& turn) {
   if (turn.step != Step::Done || IsOver(board)) return std::nullopt;
   if (turn.again && IsRacing(board, turn.seat)) return Turn{.seat = turn.seat};
-  const std::optional<Seat> next = NextSeat(board, turn.seat);
-  return next ? std::optional(Turn{.seat = *next}) : std::nullopt;
+  // While the game is not over, at least two seats race.
+  return Turn{.seat = *NextSeat(board, turn.seat)};
 }
 
 }  // namespace tavlora::rules

@@ -6,8 +6,12 @@
 #include "rules/move.h"
 
 // A turn: a roll, perhaps a move, and whose turn it is next. Whoever runs a match holds a board and
-// a turn and changes them only through these.
+// a turn and changes them only through these. A roll is an input: the rules draw no numbers, so any
+// game replays from its rolls and choices.
 namespace tavlora::rules {
+
+inline constexpr int kMissesAllowed = 3;
+inline constexpr int kForfeitingSixes = 3;
 
 enum class Step {
   Roll,    // The seat on turn is to roll.
@@ -27,9 +31,14 @@ struct Turn {
 // The first seat at the table rolls first.
 Turn FirstTurn(const Board& board);
 
-// The number that the die shows for a fair draw by the seat on turn: a seat with every pin in the
-// yard gets a six on its fourth roll at the latest. Call it once a roll, where the number is drawn.
+// The number that the die shows for a fair draw: a seat with every pin in the yard gets a six on
+// its fourth roll at the latest. Call it once a roll, where the number is drawn.
+int ApplyForcedSix(SeatState& seat, int drawn);
+// The same for the seat on turn.
 int DrawnNumber(Board& board, const Turn& turn, int drawn);
+
+// Counts sixes in a row. False for the third one, which moves nothing and ends the turn.
+[[nodiscard]] bool CountRoll(SeatState& seat, int die);
 
 // Takes the number shown. The third six in a row, or a number that no pin can use, ends the turn.
 // False, and nothing changes, unless the turn waits for a roll and the number is a die's.

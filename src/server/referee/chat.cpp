@@ -6,23 +6,21 @@
 namespace tavlora::server::referee {
 namespace {
 
+// Chat that cannot be read is chat all the same, and goes no further.
 template <class Record>
-void Relay(const Player& sender, const net::EventView& event, Announcer& announcer) {
+bool Relay(const Player& sender, const net::EventView& event, Announcer& announcer) {
   Result<Record> record = json::Read<Record>(event.content);
-  if (!record) return;
+  if (!record) return true;
   record->UserId = sender.user;
   if constexpr (requires { record->UserName; }) record->UserName = sender.details->name;
   if constexpr (requires { record->Emoji; }) record->Emoji = {};
   announcer.TellAll(event.code, *record, sender.actor);
+  return true;
 }
 
 }  // namespace
 
-bool IsChat(net::EventCode code) {
-  return code >= Constants::SEND_MESSAGE_EVENT && code <= Constants::SEND_EMOJI_MESSAGE_EVENT;
-}
-
-void RelayChat(const Player& sender, const net::EventView& event, Announcer& announcer) {
+bool RelayChat(const Player& sender, const net::EventView& event, Announcer& announcer) {
   switch (event.code) {
     case Constants::SEND_MESSAGE_EVENT:
       return Relay<ModelSocialProfile::TextChatSendModel>(sender, event, announcer);
@@ -31,6 +29,7 @@ void RelayChat(const Player& sender, const net::EventView& event, Announcer& ann
     case Constants::SEND_EMOJI_MESSAGE_EVENT:
       return Relay<ModelSocialProfile::EmojiSendModel>(sender, event, announcer);
   }
+  return false;
 }
 
 }  // namespace tavlora::server::referee

@@ -4,9 +4,8 @@
 
 namespace tavlora::server::referee {
 
-bool IsChat(net::EventCode code);
-
-// Passes a message, phrase or emoji on to the whole table, in the name of its true sender.
-void RelayChat(const Player& sender, const net::EventView& event, Announcer& announcer);
+// Passes a message, phrase or emoji on to the whole table, in the name of its true sender. False
+// for an event that is no chat.
+bool RelayChat(const Player& sender, const net::EventView& event, Announcer& announcer);
 
 }  // namespace tavlora::server::referee

@@ -15,6 +15,14 @@ bool AreFair(const Terms& terms, bool league) {
   return terms.kind == TableKind::Private && terms.seats == rules::kSeats && terms.bet == 0;
 }
 
+bool TeamHasRoom(Roster& roster, const std::string& share_code) {
+  std::map<std::string, int> team_sizes{{share_code, 1}};
+  for (const Player& player : roster.With(Standing::Seated)) {
+    ++team_sizes[player.details->share_code];
+  }
+  return !share_code.empty() && team_sizes.size() <= 2 && team_sizes[share_code] <= 2;
+}
+
 }  // namespace
 
 // The host is whoever has been seated longest. A league keeps its own time.
@@ -28,9 +36,7 @@ void Gathering::AskToStart(const Player& player) {
 
 Gathering::Verdict Gathering::Review(Time now) {
   bool changed = false;
-  for (Player& player : roster_.All()) {
-    if (player.standing == Standing::Arriving) changed |= SettleArrival(player, now);
-  }
+  for (Player& player : roster_.With(Standing::Arriving)) changed |= SettleArrival(player, now);
   if (roster_.Count(Standing::Out) > 0) {
     roster_.ForgetLeavers();
     start_asked_ = false;
@@ -69,18 +75,10 @@ std::optional<std::string> Gathering::Objection(const SeatDetails& details) {
   if (details.league_table && !details.listed_in_league) return "You are not in this league";
   if (!AreFair(terms_, details.league_table)) return "This table is not open";
   if (details.gold < terms_.bet) return kTooLittleGold;
-  if (terms_.kind == TableKind::Team && !TeamHasRoom(details.share_code)) {
+  if (terms_.kind == TableKind::Team && !TeamHasRoom(roster_, details.share_code)) {
     return "This table has no seat for your team";
   }
   return std::nullopt;
-}
-
-bool Gathering::TeamHasRoom(const std::string& share_code) {
-  std::map<std::string, int> team_sizes{{share_code, 1}};
-  for (const Player& player : roster_.With(Standing::Seated)) {
-    ++team_sizes[player.details->share_code];
-  }
-  return !share_code.empty() && team_sizes.size() <= 2 && team_sizes[share_code] <= 2;
 }
 
 void Gathering::Reseat(Time now) {

@@ -27,7 +27,6 @@ class Gathering {
  private:
   bool SettleArrival(Player& player, Time now);
   std::optional<std::string> Objection(const SeatDetails& details);
-  bool TeamHasRoom(const std::string& share_code);
   void Reseat(Time now);
   void ReportEmptySearch(Time now);
   std::optional<Time> StartTime();

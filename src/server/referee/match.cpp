@@ -3,7 +3,6 @@
 #include "core/constants.h"
 #include "core/records/pin_lists.h"
 #include "server/referee/limits.h"
-#include "server/referee/turn_records.h"
 
 namespace tavlora::server::referee {
 namespace {
@@ -27,23 +26,20 @@ Match::Match(const Terms& terms, Roster& roster, Announcer& announcer, Dice dice
 
 void Match::Hear(Player& sender, const net::EventView& event, Time now) {
   if (event.code == Constants::BACKGROUND) return GoToBackground(sender, now);
-  if (turn_ && sender.position == turn_->play.seat) HearMover(sender, event, now);
-}
-
-void Match::HearMover(Player& mover, const net::EventView& event, Time now) {
+  if (!turn_ || sender.position != turn_->play.seat) return;
   const auto is = [&](net::EventCode code, rules::Step step) {
     return event.code == code && turn_->play.step == step;
   };
   if (is(Constants::SEND_DICE_NUMBER, rules::Step::Roll)) {
-    Roll(mover, now);
+    Roll(sender, now);
   } else if (is(Constants::SEND_DICE_NUMBER, rules::Step::Choose)) {
-    announcer_.Tell(mover, Constants::RESPONSE_DICE_NUMBER, RollOf(mover, *turn_));
+    announcer_.Tell(sender, Constants::RESPONSE_DICE_NUMBER, RollOf(sender, *turn_));
   } else if (is(Constants::PIN_SELECTED, rules::Step::Choose)) {
-    Pick(mover, event.content, now);
+    Pick(sender, event.content, now);
   } else if (is(Constants::PLAYER_WIN, rules::Step::Done) && turn_->outcome.finished) {
-    announcer_.TellAll(event.code, PinWinHome{.UserId = mover.user}, mover.actor);
+    announcer_.TellAll(event.code, PinWinHome{.UserId = sender.user}, sender.actor);
   } else if (is(Constants::PIN_MOVE_DONE, rules::Step::Done)) {
-    announcer_.TellAll(event.code, FinishedMove(board_, mover, *turn_), mover.actor);
+    announcer_.TellAll(event.code, FinishedMove(board_, sender, *turn_), sender.actor);
     EndTurn(now);
   }
 }
@@ -51,7 +47,7 @@ void Match::HearMover(Player& mover, const net::EventView& event, Time now) {
 void Match::Roll(const Player& mover, Time now) {
   rules::Turn& play = turn_->play;
   rules::Roll(board_, play, rules::DrawnNumber(board_, play, dice_()));
-  if (play.step == rules::Step::Done) AwaitReport(now);
+  if (play.step == rules::Step::Done) turn_->deadline = now + kReportTime;
   announcer_.TellAll(Constants::RESPONSE_DICE_NUMBER, RollOf(mover, *turn_));
 }
 
@@ -62,7 +58,7 @@ void Match::Pick(const Player& mover, std::string_view content, Time now) {
   const auto move = pin ? rules::PlanMove(board_, turn_->play, *pin) : std::nullopt;
   if (!move) return;
   turn_->outcome = *rules::Choose(board_, turn_->play, *pin);
-  AwaitReport(now);
+  turn_->deadline = now + kReportTime;
   PinSelectModel made = DescribeMove(mover.user, *move);
   made.IsRepeatMyTurn = turn_->outcome.extra_turn;
   announcer_.TellAll(Constants::RESPONSE_PIN_SELECTED, made);
@@ -71,19 +67,14 @@ void Match::Pick(const Player& mover, std::string_view content, Time now) {
   }
 }
 
-void Match::AwaitReport(Time now) { turn_->deadline = now + kReportTime; }
-
 void Match::TimeOut(Time now) {
   turn_->play.step == rules::Step::Done ? EndTurn(now) : MissTurn(now);
 }
 
 void Match::EndTurn(Time now) {
   const std::optional<rules::Turn> next = rules::NextTurn(board_, turn_->play);
-  if (!next || rules::IsDecided(board_)) {
-    turn_.reset();
-    return;
-  }
-  GiveTurn(*next, now);
+  if (next && !rules::IsDecided(board_)) return GiveTurn(*next, now);
+  turn_.reset();
 }
 
 void Match::GiveTurn(const rules::Turn& play, Time now) {

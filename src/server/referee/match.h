@@ -6,7 +6,7 @@
 #include "rules/rules.h"
 #include "server/referee/announcer.h"
 #include "server/referee/dice.h"
-#include "server/referee/turn.h"
+#include "server/referee/turn_records.h"
 
 namespace tavlora::server::referee {
 
@@ -30,10 +30,8 @@ class Match {
   std::vector<UserId> Winners();
 
  private:
-  void HearMover(Player& mover, const net::EventView& event, Time now);
   void Roll(const Player& mover, Time now);
   void Pick(const Player& mover, std::string_view content, Time now);
-  void AwaitReport(Time now);
   void EndTurn(Time now);
   void GiveTurn(const rules::Turn& play, Time now);
   void MissTurn(Time now);

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "rules/geometry.h"
@@ -42,7 +41,6 @@ class Roster {
   // Somebody must have been given that position.
   Player& At(rules::Seat position);
 
-  std::span<Player> All() { return players_; }
   Selection With(Standing standing);
   // Those who have a seat, or had one.
   Selection Listed();

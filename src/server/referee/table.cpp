@@ -4,6 +4,7 @@
 #include "core/records/plugin_events.h"
 #include "server/referee/chat.h"
 #include "server/referee/limits.h"
+#include "server/referee/referee.h"
 
 namespace tavlora::server::referee {
 namespace {
@@ -11,6 +12,13 @@ namespace {
 constexpr char kNoStakes[] = "The bets could not be placed. The match is off, at no cost.";
 
 }  // namespace
+
+std::unique_ptr<RoomPlugin> MakeReferee(PluginHost& room, std::unique_ptr<Treasury> treasury,
+                                        Dice dice, Time now) {
+  const std::optional<Terms> terms = ReadTerms(room.Info());
+  if (!terms) return nullptr;
+  return std::make_unique<Table>(room, *terms, std::move(treasury), std::move(dice), now);
+}
 
 Table::Table(PluginHost& room, const Terms& terms, std::unique_ptr<Treasury> treasury, Dice dice,
              Time now)
@@ -60,9 +68,8 @@ void Table::EventReceived(const net::EventView& event, Time now) {
 }
 
 void Table::Hear(Player& sender, const net::EventView& event, Time now) {
-  if (IsChat(event.code)) {
-    RelayChat(sender, event, announcer_);
-  } else if (phase_ == Phase::Gathering && event.code == Constants::START_PRIVATE_GAME) {
+  if (RelayChat(sender, event, announcer_)) return;
+  if (phase_ == Phase::Gathering && event.code == Constants::START_PRIVATE_GAME) {
     gathering_.AskToStart(sender);
   } else if (phase_ == Phase::Playing) {
     match_->Hear(sender, event, now);
@@ -96,19 +103,10 @@ void Table::Release(Player& player, Time now) {
 }
 
 void Table::AlarmRang(Time now) {
-  switch (phase_) {
-    case Phase::Gathering:
-      break;
-    case Phase::Staking:
-      return CallOff(kNoStakes);
-    case Phase::Playing:
-      match_->TimeOut(now);
-      break;
-    case Phase::Paying:
-      return PayWinners(now);
-    case Phase::Over:
-      return Clear();
-  }
+  if (phase_ == Phase::Staking) return CallOff(kNoStakes);
+  if (phase_ == Phase::Paying) return PayWinners(now);
+  if (phase_ == Phase::Over) return Clear();
+  if (phase_ == Phase::Playing) match_->TimeOut(now);
   Advance(now);
 }
 
@@ -170,16 +168,13 @@ void Table::StartMatch(Time now) {
 void Table::PayWinners(Time now) {
   Enter(Phase::Paying, now + kTreasuryTime);
   treasury_->PayWinners(match_->Winners(), [this](auto payouts, Time then) {
-    if (phase_ == Phase::Paying && payouts && !payouts->empty()) DeclareResult(*payouts, then);
+    if (phase_ != Phase::Paying || !payouts || payouts->empty()) return;
+    payouts_ = std::move(*payouts);
+    Enter(Phase::Over, then + kResultTime);
+    for (const Player& player : roster_.With(Standing::Seated)) {
+      announcer_.TellResult(player, payouts_);
+    }
   });
-}
-
-void Table::DeclareResult(std::vector<Payout> payouts, Time now) {
-  payouts_ = std::move(payouts);
-  Enter(Phase::Over, now + kResultTime);
-  for (const Player& player : roster_.With(Standing::Seated)) {
-    announcer_.TellResult(player, payouts_);
-  }
 }
 
 // Whatever was staked goes back when the room ends.

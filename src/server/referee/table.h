@@ -42,7 +42,6 @@ class Table final : public RoomPlugin {
   void Regather(const std::vector<UserId>& unable_to_pay, Time now);
   void StartMatch(Time now);
   void PayWinners(Time now);
-  void DeclareResult(std::vector<Payout> payouts, Time now);
   void CallOff(const std::string& reason);
   void Clear();
 

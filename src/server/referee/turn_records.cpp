@@ -10,19 +10,13 @@ namespace tavlora::server::referee {
 
 using namespace ModelSocialProfile;
 
-namespace {
-
-constexpr int kTurnSeconds = kTurnTime.count();
-
-}  // namespace
-
 TurnModel NewTurn(const rules::Board& board, Roster& roster, rules::Seat seat) {
   const Player& mover = roster.At(seat);
   return {.UserId = mover.user,
           .Color = ColourAt(seat),
           .Pos = seat,
-          .Remainingtime = kTurnSeconds,
-          .TotalActiontime = kTurnSeconds,
+          .Remainingtime = kTurnTime.count(),
+          .TotalActiontime = kTurnTime.count(),
           .BgCount = mover.absences,
           .IsOpponentPinBite = board.seats[seat].captured,
           .PartnerUserId =
@@ -38,7 +32,7 @@ BgCountModel RunningTurn(const rules::Board& board, const Player& mover, const T
           .Pos = turn.play.seat,
           .Color = ColourAt(turn.play.seat),
           .UserId = mover.user,
-          .TotalActiontime = kTurnSeconds,
+          .TotalActiontime = kTurnTime.count(),
           .IsDiceEnable = turn.play.step != rules::Step::Done,
           .IsOpponentPinBite = board.seats[turn.play.seat].captured};
 }

@@ -3,10 +3,18 @@
 // The board and the turn, as the phones are told them.
 
 #include "core/records/plugin_events.h"
+#include "rules/turn.h"
 #include "server/referee/roster.h"
-#include "server/referee/turn.h"
 
 namespace tavlora::server::referee {
+
+// The rules' turn, and what the table waits for around it. Once the turn is done, the table waits
+// for the mover's phone to report that it has shown the move.
+struct Turn {
+  rules::Turn play;
+  Time deadline;
+  rules::Outcome outcome;
+};
 
 ModelSocialProfile::TurnModel NewTurn(const rules::Board& board, Roster& roster, rules::Seat seat);
 ModelSocialProfile::BgCountModel RunningTurn(const rules::Board& board, const Player& mover,
