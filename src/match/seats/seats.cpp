@@ -18,6 +18,14 @@ int SeatsIn(const Seats::Positions& positions) {
 
 }  // namespace
 
+std::vector<rules::Seat> ThenTheRest(std::vector<rules::Seat> order,
+                                     const std::function<bool(rules::Seat)>& also) {
+  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
+    if (also(seat) && std::ranges::count(order, seat) == 0) order.push_back(seat);
+  }
+  return order;
+}
+
 Seats::Seats(const Object& canvas, GameBoard& board)
     : SearchingPlayer(canvas.Find("SearchingPlayer")),
       Playerlist(SearchingPlayer.FindEach<Object, rules::kSeats>("Playerlist")) {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "match/seats/player_controller.h"
 
 namespace tavlora {
+
+// The seats in that order, then clockwise every other seat that `also` lets in.
+std::vector<rules::Seat> ThenTheRest(std::vector<rules::Seat> order,
+                                     const std::function<bool(rules::Seat)>& also);
 
 // The four seats. A seat index is a corner of this phone's screen, clockwise from the bottom left;
 // a position is the number that the match gives a seat. Only in a local game are they the same.
