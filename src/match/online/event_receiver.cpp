@@ -104,7 +104,7 @@ void EventReceiver::Handle(const Event& event) {
     case Constants::FOREGROUND_COUNT:
       return Deliver(event.content, turns_, &TurnReplay::ResumeTurn);
     case Constants::UPDATED_PLAYER_DATA:
-      return Deliver(event.content, *this, &EventReceiver::PlacePins);
+      return Deliver(event.content, turns_, &TurnReplay::PlacePins);
   }
 }
 
@@ -130,11 +130,6 @@ void EventReceiver::PlayerLeft(const FlashMsgModel& message) {
   if (!player) return;
   Remove(*player);
   turns_.SeatPlayers();
-}
-
-void EventReceiver::PlacePins(const std::vector<UpdatedPlayerPosition>& players) {
-  game_.LoaderPanel.Hide();
-  if (!players.empty()) turns_.PlacePins(players);
 }
 
 void EventReceiver::SetPositions(const Seats::Positions& positions) {
