@@ -29,9 +29,7 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
-  Constants::UserWinningAmount =
-      static_cast<int>(rules::Pot(Constants::UserBetAmount, Utility::NumberOfPlayersPlaying));
-  if (!Constants::IsLocalGame()) ShowPot(Constants::UserWinningAmount);
+  SetPot(Constants::UserBetAmount, Utility::NumberOfPlayersPlaying);
   GameSoundManger::instance->SoundGameStart.Play();
 }
 
@@ -55,8 +53,11 @@ void GameController::SetDiceColor(rules::Seat seat) const {
   board_.BeginTurn(seat);
 }
 
-void GameController::ShowPot(std::int64_t gold) const {
-  WinningAmount.Set(std::to_string(gold) + " k Gold");
+void GameController::SetPot(std::int64_t bet, int players) const {
+  const rules::Coins pot = rules::Pot(bet, players);
+  Constants::UserWinningAmount = static_cast<int>(pot);
+  if (Constants::IsLocalGame()) return;
+  WinningAmount.Set(std::to_string(pot) + " k Gold");
   WinningAmount.Show();
 }
 

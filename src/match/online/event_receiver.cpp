@@ -7,7 +7,6 @@
 #include "core/preferences.h"
 #include "platform/json/json.h"
 #include "platform/net/room_client.h"
-#include "rules/pot.h"
 
 namespace tavlora {
 namespace {
@@ -119,9 +118,7 @@ void EventReceiver::ListPlayers(const std::vector<Playerdata>& players) {
   game_.SetPlayerData(players);
   turns_.SeatPlayers();
   if (game_.IsGameStart) game_.SearchingPlayer.Hide();
-  const rules::Coins pot = rules::Pot(players.front().BetAmount, static_cast<int>(players.size()));
-  Constants::UserWinningAmount = static_cast<int>(pot);
-  game_.ShowPot(pot);
+  game_.SetPot(players.front().BetAmount, static_cast<int>(players.size()));
   game_.Waiting().PlayersChanged();
 }
 

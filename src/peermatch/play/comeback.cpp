@@ -28,7 +28,10 @@ void Comeback::Rejoined() {
       elders_.push_back(player.actor);
     }
   }
-  Every(0, kAskAgainSeconds, [this] { AskForSnapshot(); });
+  Every(0, kAskAgainSeconds, [this] {
+    if (!elders_.empty()) Client().SetMasterClient(elders_.front());
+    PeerEvents::RaiseEventSendReConnect();
+  });
 }
 
 void Comeback::CatchUp() {
@@ -52,11 +55,6 @@ Routine Comeback::DeferToElders() const {
 
 bool Comeback::KnowsBest() const {
   return NotConnected && Client().IsMasterClient() && elders_.empty();
-}
-
-void Comeback::AskForSnapshot() const {
-  if (!elders_.empty()) Client().SetMasterClient(elders_.front());
-  PeerEvents::RaiseEventSendReConnect();
 }
 
 }  // namespace tavlora::peer

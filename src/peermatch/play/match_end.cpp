@@ -16,7 +16,12 @@ MatchEnd::MatchEnd(const GameBoardSetup& setup, const Seating& seating, Purse& p
 }
 
 void MatchEnd::Follow(const Progress& progress) {
-  TellHomeBeforePartner(progress.board);
+  // A team wins only once both partners are home; until then the one at home is told so.
+  if (!told_home_ && rules::IsHomeBeforePartner(progress.board, kOwnSeat)) {
+    told_home_ = true;
+    setup_.game().Results().ShowHome(setup_.PlayerAt(kOwnSeat),
+                                     rules::CountFinished(progress.board));
+  }
   if (progress.IsWinner(kOwnSeat)) purse_.ClaimPot();
   if (!progress.IsOver()) return;
   final_ = progress;
@@ -24,23 +29,13 @@ void MatchEnd::Follow(const Progress& progress) {
   SetPlayerWinningAmount();
 }
 
-// A team wins only once both partners are home; until then the one at home is told so.
-void MatchEnd::TellHomeBeforePartner(const rules::Board& board) {
-  if (told_home_ || !rules::IsHomeBeforePartner(board, kOwnSeat)) return;
-  told_home_ = true;
-  setup_.game().Results().ShowHome(setup_.PlayerAt(kOwnSeat), rules::CountFinished(board));
-}
-
 // Every phone knows the result from its own log, so the winner's event only passes the totals on.
 void MatchEnd::SetPlayerWinningAmount() const {
   if (!final_) return;
   if (purse_.Winnings()) PeerEvents::RaiseEventSendWinnerUserData(*purse_.Winnings());
   setup_.game().Results().SetFestive(final_->IsWinner(kOwnSeat));
-  seating_.teams ? ShowTeams() : ShowRanks();
-}
-
-// Those who left come last.
-void MatchEnd::ShowRanks() const {
+  if (seating_.teams) return ShowTeams();
+  // Those who left come last.
   const auto seated = [this](rules::Seat seat) { return seating_.IsTaken(seat); };
   setup_.game().Results().ShowRanks(ThenTheRest(final_->PlayerWinnerList, seated), kOwnSeat,
                                     purse_.Winnings() ? purse_.Winnings()->Gold.str() : "");
