@@ -25,15 +25,6 @@ void GameController::Awake() {
     waiting_.ShowForGameType();
   }
   LoaderPanel.Find("LoaderImage").Add<LoaderTurn>();
-  BindButtons();
-}
-
-void GameController::Start() {
-  SetPot(Constants::UserBetAmount, Utility::NumberOfPlayersPlaying);
-  GameSoundManger::instance->SoundGameStart.Play();
-}
-
-void GameController::BindButtons() {
   ui::Button(ResponsePopup.Find("ok")).OnClick(*this, [this] { ResponsePopup.Hide(); });
   ButtonInfo.OnClick(*this, PopupRules::OpenForCurrentMode);
   ButtonMenu.OnClick(*this, [this] { PopupMenu.SetActive(!PopupMenu.IsActive()); });
@@ -41,6 +32,11 @@ void GameController::BindButtons() {
     PlayerProfileButton[seat].OnClick(*this,
                                       [this, seat] { PlayerProfileButtonTapped.Emit(seat); });
   }
+}
+
+void GameController::Start() {
+  SetPot(Constants::UserBetAmount, Utility::NumberOfPlayersPlaying);
+  GameSoundManger::instance->SoundGameStart.Play();
 }
 
 void GameController::AssignPlayerTurn(rules::Seat CurrentTurn) {

@@ -56,7 +56,6 @@ class GameController : public Component, public Seats {
  private:
   void Awake() override;
   void Start() override;
-  void BindButtons();
 
   GameBoard& board_;
   TurnDisplay turn_{object(), board_};
