@@ -51,8 +51,7 @@ void DiceController::CheckToRollDice() {
 
 void DiceController::RollAndSetDice(int number, std::vector<rules::PinNumber> movable) {
   DiceNumber = number;
-  movable_ = std::move(movable);
-  roll_ = Run(RollDice());
+  roll_ = Run(RollDice(std::move(movable)));
 }
 
 void DiceController::StopRolling() {
@@ -60,13 +59,13 @@ void DiceController::StopRolling() {
   roll_.Stop();
 }
 
-Routine DiceController::RollDice() {
+Routine DiceController::RollDice(std::vector<rules::PinNumber> movable) {
   GameSoundManger::instance->DiceRoll.Play();
   co_await DiceRollAnimation();
   // The runner may answer at once, and must find the die at rest.
   roll_ = {};
   SetDiceNumber(DiceNumber);
-  CheckDiceNumberConditions();
+  CheckDiceNumberConditions(movable);
 }
 
 Routine DiceController::DiceRollAnimation() const {
@@ -85,10 +84,10 @@ void DiceController::SetDiceNumber(int number) {
   Dice.SetEulerAngles(kFaces.at(number - 1));
 }
 
-void DiceController::CheckDiceNumberConditions() {
+void DiceController::CheckDiceNumberConditions(const std::vector<rules::PinNumber>& movable) {
   if (DiceNumber == rules::kSix) GameSoundManger::instance->Got6OnDice.Play();
-  mover_.FindMovablePins(PlayerOnTurn, movable_);
-  const bool EmptyMovablePins = movable_.empty();
+  mover_.FindMovablePins(PlayerOnTurn, movable);
+  const bool EmptyMovablePins = movable.empty();
   if (!EmptyMovablePins) ParticleDiceAnimation();
   runner_->RollShown(PlayerOnTurn, DiceNumber, EmptyMovablePins);
   mover_.SelectLoneMarkedPin();

@@ -39,16 +39,15 @@ class DiceController : public Component {
 
  private:
   void Update() override;
-  Routine RollDice();
+  Routine RollDice(std::vector<rules::PinNumber> movable);
   Routine DiceRollAnimation() const;
-  void CheckDiceNumberConditions();
+  void CheckDiceNumberConditions(const std::vector<rules::PinNumber>& movable);
   void ParticleDiceAnimation();
   void DisableEnablePlayerPinsOrDice(bool tappable) const { Dice.SetCollider(tappable); }
 
   PinMovement& mover_;
   const Ref<MatchRunner>& runner_;
   const Object ParticlesOnSix = Find("ParticlesOnSix");
-  std::vector<rules::PinNumber> movable_;
   RoutineHandle roll_;
   RoutineHandle particles_;
 };

@@ -89,7 +89,6 @@ PinMovement::PinMovement(Object object, BoardPins& pins, const Ref<MatchRunner>&
 void PinMovement::FindMovablePins(rules::Seat seat, const std::vector<rules::PinNumber>& movable) {
   // A marked pin keeps the size of its stack, so that each pin of it can still be told and tapped.
   for (const rules::PinNumber number : movable) pins_[{seat, number}].Mark();
-  open_roll_ = true;
   NumberOfMovablePins = static_cast<int>(movable.size());
 }
 
@@ -101,7 +100,8 @@ void PinMovement::SelectLoneMarkedPin() {
 }
 
 void PinMovement::SetSelectedPin(const PinHandeller& SelectedPin) {
-  if (!open_roll_ || !SelectedPin.IsMarked()) return;
+  // A pin takes taps from its marking until a pin of the roll is chosen.
+  if (!SelectedPin.IsPinValidToClick) return;
   OffAllPinsCollider();
   runner_->PinChosen(SelectedPin.id());
 }
@@ -113,7 +113,6 @@ void PinMovement::DisableRoundAnimationFromPins() {
 }
 
 void PinMovement::OffAllPinsCollider() {
-  open_roll_ = false;
   for (const auto& pin : pins_.GameBoardPins()) pin->RefuseTaps();
 }
 

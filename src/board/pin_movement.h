@@ -42,8 +42,6 @@ class PinMovement : public Component {
   BoardPins& pins_;
   const Ref<MatchRunner>& runner_;
   const Object WinPartical = Find("WinPartical");
-  // A roll's pin is still to be chosen.
-  bool open_roll_ = false;
   bool walking_ = false;
   int walks_back_ = 0;
 };

@@ -25,17 +25,6 @@ void GameController::Awake() {
     waiting_.ShowForGameType();
   }
   LoaderPanel.Find("LoaderImage").Add<LoaderTurn>();
-  BindButtons();
-}
-
-void GameController::Start() {
-  Constants::UserWinningAmount =
-      static_cast<int>(rules::Pot(Constants::UserBetAmount, Utility::NumberOfPlayersPlaying));
-  if (!Constants::IsLocalGame()) ShowPot(Constants::UserWinningAmount);
-  GameSoundManger::instance->SoundGameStart.Play();
-}
-
-void GameController::BindButtons() {
   ui::Button(ResponsePopup.Find("ok")).OnClick(*this, [this] { ResponsePopup.Hide(); });
   ButtonInfo.OnClick(*this, PopupRules::OpenForCurrentMode);
   ButtonMenu.OnClick(*this, [this] { PopupMenu.SetActive(!PopupMenu.IsActive()); });
@@ -43,6 +32,11 @@ void GameController::BindButtons() {
     PlayerProfileButton[seat].OnClick(*this,
                                       [this, seat] { PlayerProfileButtonTapped.Emit(seat); });
   }
+}
+
+void GameController::Start() {
+  SetPot(Constants::UserBetAmount, Utility::NumberOfPlayersPlaying);
+  GameSoundManger::instance->SoundGameStart.Play();
 }
 
 void GameController::AssignPlayerTurn(rules::Seat CurrentTurn) {
@@ -55,8 +49,11 @@ void GameController::SetDiceColor(rules::Seat seat) const {
   board_.BeginTurn(seat);
 }
 
-void GameController::ShowPot(std::int64_t gold) const {
-  WinningAmount.Set(std::to_string(gold) + " k Gold");
+void GameController::SetPot(std::int64_t bet, int players) const {
+  const rules::Coins pot = rules::Pot(bet, players);
+  Constants::UserWinningAmount = static_cast<int>(pot);
+  if (Constants::IsLocalGame()) return;
+  WinningAmount.Set(std::to_string(pot) + " k Gold");
   WinningAmount.Show();
 }
 

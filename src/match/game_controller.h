@@ -30,7 +30,8 @@ class GameController : public Component, public Seats {
   ChatDisplay& Chat() { return chat_; }
 
   void PrivateTableStatus(bool Status) const { waiting_.PrivateTableStatus(Status); }
-  void ShowPot(std::int64_t gold) const;
+  // What the table is played for; an online table shows it.
+  void SetPot(std::int64_t bet, int players) const;
   // Hides the loader, too.
   void ShowMessagePopup(const std::string& message) const;
 
@@ -55,7 +56,6 @@ class GameController : public Component, public Seats {
  private:
   void Awake() override;
   void Start() override;
-  void BindButtons();
 
   GameBoard& board_;
   TurnDisplay turn_{object(), board_};

@@ -2,7 +2,6 @@
 
 #include "core/constants.h"
 #include "platform/net/room_client.h"
-#include "rules/pot.h"
 
 namespace tavlora::peer {
 
@@ -19,9 +18,7 @@ GameBoardSetup::GameBoardSetup(GameController& game, const Seating& seating)
   GameBoardColorSetup();
   SetPlayerBoardProperties();
   Utility::NumberOfPlayersPlaying = seating.Count();
-  Constants::UserWinningAmount =
-      static_cast<int>(rules::Pot(Constants::UserBetAmount, seating.Count()));
-  game_.ShowPot(Constants::UserWinningAmount);
+  game_.SetPot(Constants::UserBetAmount, seating.Count());
   ButtonInfo.RemoveListeners();
   ButtonInfo.OnClick(*this, [this] { PopupInfo.SetActive(!PopupInfo.IsActive()); });
 }

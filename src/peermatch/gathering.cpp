@@ -39,10 +39,8 @@ void Gathering::ShowPlayers(const std::vector<net::PlayerInfo>& players) {
   std::vector<int> actors;
   for (const net::PlayerInfo& player : players) actors.push_back(player.actor);
   if (actors == std::exchange(actors_shown_, actors)) return;
-  // The seats in the order of their entries in the searching panel.
-  constexpr std::array kEntries{0, 2, 1, 3};
-  for (std::size_t i = 0; i < kEntries.size(); ++i) {
-    PlayerController& entry = *game_.gamePlayers[kEntries[i]];
+  for (std::size_t i = 0; i < kSearchingOrder.size(); ++i) {
+    PlayerController& entry = *game_.gamePlayers[kSearchingOrder[i]];
     entry.StopRoutines();
     entry.RemoveDataForSearchingPlayerAnimation();
     if (i < players.size()) entry.SetDataForSearchingPlayerAnimation(DescribePlayer(players[i]));

@@ -18,26 +18,11 @@ int TakePlayerCount() {
   return players == 3 || players == 4 ? players : 2;
 }
 
-// The set-up lists its players in the order of their coming, then the empty seats.
-int SetUpRowOf(rules::Seat seat, int players) {
-  std::vector<rules::Seat> order = rules::TableSeats(players);
-  for (rules::Seat empty = 0; empty < rules::kSeats; ++empty) {
-    if (std::ranges::count(order, empty) == 0) order.push_back(empty);
-  }
-  return static_cast<int>(std::ranges::find(order, seat) - order.begin());
-}
-
 // The set-up's lists are keyed by row, in any order.
 template <class Value>
 Value ValueOfRow(const std::vector<std::pair<int, Value>>& list, int row, Value otherwise) {
   const auto entry = std::ranges::find(list, row, &std::pair<int, Value>::first);
   return entry == list.end() ? otherwise : entry->second;
-}
-
-ModelSocialProfile::PlayerdataOffline RecordOf(rules::Seat seat, int players) {
-  const int row = SetUpRowOf(seat, players);
-  return {ValueOfRow(Utility::GetPlayerNameList(), row, Utility::DefaultPlayerName(row)),
-          ValueOfRow(Utility::GetPlayerSeletedColorList(), row, row), seat};
 }
 
 rules::Board PinEnableDisableByMode(GameController& game, int players) {
@@ -55,9 +40,14 @@ rules::Board PinEnableDisableByMode(GameController& game, int players) {
 // board.
 rules::Board SeatLocalPlayers(GameController& game) {
   const int players = TakePlayerCount();
+  // The set-up lists its players in the order of their coming, then the empty seats.
+  const std::vector<rules::Seat> rows =
+      ThenTheRest(rules::TableSeats(players), [](rules::Seat) { return true; });
   std::vector<ModelSocialProfile::PlayerdataOffline> records;
-  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
-    records.push_back(RecordOf(seat, players));
+  for (int row = 0; row < rules::kSeats; ++row) {
+    records.push_back(
+        {ValueOfRow(Utility::GetPlayerNameList(), row, Utility::DefaultPlayerName(row)),
+         ValueOfRow(Utility::GetPlayerSeletedColorList(), row, row), rows[row]});
   }
   game.SetPlayerDataForOfflineMode(records);
   return PinEnableDisableByMode(game, players);

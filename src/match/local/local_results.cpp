@@ -1,7 +1,5 @@
 #include "match/local/local_results.h"
 
-#include <algorithm>
-
 #include "rules/standing.h"
 
 namespace tavlora {
@@ -21,28 +19,12 @@ void LocalResults::CheckWinner(const rules::Board& board, rules::Seat seat) {
     return;
   }
   game_.Results().SetFestive(true);
-  board.teams ? ShowTeamResult(seat) : ShowRanks(board);
-}
-
-// Every seat, in the order they came home; the one still racing comes last.
-void LocalResults::ShowRanks(const rules::Board& board) const {
-  std::vector<rules::Seat> order = home_;
-  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
-    if (board.seats[seat].playing && std::ranges::count(order, seat) == 0) order.push_back(seat);
+  if (board.teams) {
+    return game_.Results().ShowTeamResult(TeamName(seat) + " wins!", rules::TeamOf(seat));
   }
-  std::vector<ResultRow> rows;
-  for (const rules::Seat seat : order) {
-    rows.push_back(ResultRow::Of(*game_.gamePlayers[seat], static_cast<int>(rows.size()) + 1));
-  }
-  game_.Results().ShowRanks(rows.front().name + " wins!", rows, /*gold=*/"");
-}
-
-void LocalResults::ShowTeamResult(rules::Seat winner) const {
-  std::vector<ResultRow> rows;
-  for (const rules::Seat seat : rules::SeatsByTeam(rules::TeamOf(winner))) {
-    rows.push_back(ResultRow::Of(*game_.gamePlayers[seat], rows.size() < 2 ? 1 : 2));
-  }
-  game_.Results().ShowTeamResult(TeamName(winner) + " wins!", rows);
+  // Every seat, in the order they came home; the one still racing comes last.
+  const auto playing = [&board](rules::Seat other) { return board.seats[other].playing; };
+  game_.Results().ShowRanks(ThenTheRest(home_, playing), /*own=*/std::nullopt, /*gold=*/"");
 }
 
 std::string TeamName(rules::Seat seat) { return rules::TeamOf(seat) == 0 ? "Team A" : "Team B"; }

@@ -18,9 +18,6 @@ class LocalResults {
   void CheckWinner(const rules::Board& board, rules::Seat seat);
 
  private:
-  void ShowRanks(const rules::Board& board) const;
-  void ShowTeamResult(rules::Seat winner) const;
-
   GameController& game_;
   // In the order they came home.
   std::vector<rules::Seat> home_;

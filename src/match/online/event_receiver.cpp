@@ -7,7 +7,6 @@
 #include "core/preferences.h"
 #include "platform/json/json.h"
 #include "platform/net/room_client.h"
-#include "rules/pot.h"
 
 namespace tavlora {
 namespace {
@@ -104,7 +103,7 @@ void EventReceiver::Handle(const Event& event) {
     case Constants::FOREGROUND_COUNT:
       return Deliver(event.content, turns_, &TurnReplay::ResumeTurn);
     case Constants::UPDATED_PLAYER_DATA:
-      return Deliver(event.content, *this, &EventReceiver::PlacePins);
+      return Deliver(event.content, turns_, &TurnReplay::PlacePins);
   }
 }
 
@@ -119,9 +118,7 @@ void EventReceiver::ListPlayers(const std::vector<Playerdata>& players) {
   game_.SetPlayerData(players);
   turns_.SeatPlayers();
   if (game_.IsGameStart) game_.SearchingPlayer.Hide();
-  const rules::Coins pot = rules::Pot(players.front().BetAmount, static_cast<int>(players.size()));
-  Constants::UserWinningAmount = static_cast<int>(pot);
-  game_.ShowPot(pot);
+  game_.SetPot(players.front().BetAmount, static_cast<int>(players.size()));
   game_.Waiting().PlayersChanged();
 }
 
@@ -130,11 +127,6 @@ void EventReceiver::PlayerLeft(const FlashMsgModel& message) {
   if (!player) return;
   Remove(*player);
   turns_.SeatPlayers();
-}
-
-void EventReceiver::PlacePins(const std::vector<UpdatedPlayerPosition>& players) {
-  game_.LoaderPanel.Hide();
-  if (!players.empty()) turns_.PlacePins(players);
 }
 
 void EventReceiver::SetPositions(const Seats::Positions& positions) {

@@ -33,7 +33,6 @@ class EventReceiver : public Scope {
   void ListPlayers(const std::vector<ModelSocialProfile::Playerdata>& players);
   void PlayerLeft(const ModelSocialProfile::FlashMsgModel& message);
   void SetPositions(const Seats::Positions& positions);
-  void PlacePins(const std::vector<ModelSocialProfile::UpdatedPlayerPosition>& players);
   void DeclareWinner(const ModelSocialProfile::PlayerWinning& winner);
   void ShowNotice(const ModelSocialProfile::PushNotificationMsg& notice);
   Routine LeaveIfTurnedAway();

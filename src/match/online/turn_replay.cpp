@@ -183,6 +183,8 @@ void TurnReplay::ResetPlayer() {
 }
 
 void TurnReplay::PlacePins(const std::vector<UpdatedPlayerPosition>& players) {
+  game_.LoaderPanel.Hide();
+  if (players.empty()) return;
   rules::Board board = board_;
   for (const UpdatedPlayerPosition& entry : players) {
     const PlayerController* player = game_.GetPlayer(entry.UserId);

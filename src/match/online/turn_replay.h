@@ -31,7 +31,7 @@ class TurnReplay {
   // Nobody is shown to be on turn, and nothing can be tapped.
   void ResetPlayer();
 
-  // For a phone that has been away.
+  // For a phone that has been away. The second hides the loader, too.
   void ResumeTurn(const ModelSocialProfile::BgCountModel& state);
   void PlacePins(const std::vector<ModelSocialProfile::UpdatedPlayerPosition>& players);
 

@@ -32,15 +32,24 @@ void ResultPopups::ShowHome(const PlayerController& player, int rank) const {
                  .emblem = "medal"});
 }
 
-void ResultPopups::ShowRanks(const std::string& headline, std::vector<ResultRow> rows,
+void ResultPopups::ShowRanks(const std::vector<rules::Seat>& order, std::optional<rules::Seat> own,
                              const std::string& gold) const {
+  std::vector<ResultRow> rows;
+  for (const rules::Seat seat : order) {
+    rows.push_back(ResultRow::Of(*seats_.gamePlayers[seat], static_cast<int>(rows.size()) + 1));
+  }
+  const std::string headline = order.front() == own ? "You win!" : rows.front().name + " wins!";
   LoaderPanel.Hide();
   WinningBetAmount.Set(gold);
   WinPopup.Show({.headline = headline, .rows = std::move(rows)});
 }
 
-void ResultPopups::ShowTeamResult(const std::string& team,
-                                  const std::vector<ResultRow>& rows) const {
+void ResultPopups::ShowTeamResult(const std::string& team, int winners,
+                                  const std::array<std::int64_t, rules::kSeats>& coins) const {
+  std::vector<ResultRow> rows;
+  for (const rules::Seat seat : rules::SeatsByTeam(winners)) {
+    rows.push_back(ResultRow::Of(*seats_.gamePlayers[seat], rows.size() < 2 ? 1 : 2, coins[seat]));
+  }
   LoaderPanel.Hide();
   WinPopup.object().Hide();
   WinPopup_TeamUp_Offline.Show(team, rows);
@@ -54,7 +63,9 @@ void ResultPopups::SetFestive(bool festive) const {
 
 void ResultPopups::ShowWin(const ModelSocialProfile::PlayerWinning& winner) const {
   PlayJingle(/*won=*/true);
-  ShowRanks("You win!", {RowOf(winner)}, std::to_string(winner.WinningAmount));
+  LoaderPanel.Hide();
+  WinningBetAmount.Set(std::to_string(winner.WinningAmount));
+  WinPopup.Show({.headline = "You win!", .rows = {RowOf(winner)}});
 }
 
 void ResultPopups::ShowLoss(const ModelSocialProfile::PlayerWinning& winner) const {

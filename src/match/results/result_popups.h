@@ -16,10 +16,13 @@ class ResultPopups {
   void ShowLocalWin(const PlayerController& player, int rank, bool play_on) const;
   // A seat of a team is home while its partner still races.
   void ShowHome(const PlayerController& player, int rank) const;
-  // The rows best first; `gold` is what this phone's player has won, if anything.
-  void ShowRanks(const std::string& headline, std::vector<ResultRow> rows,
+  // The seats best first. The first is "You" when it is `own`; `gold` is what this phone's player
+  // has won, if anything.
+  void ShowRanks(const std::vector<rules::Seat>& order, std::optional<rules::Seat> own,
                  const std::string& gold) const;
-  void ShowTeamResult(const std::string& team, const std::vector<ResultRow>& rows) const;
+  // The winning team's seats first, with what each has won.
+  void ShowTeamResult(const std::string& team, int winners,
+                      const std::array<std::int64_t, rules::kSeats>& coins = {}) const;
   // A player who has lost sees those two without the trophy, and hears the gentler jingle.
   void SetFestive(bool festive) const;
 

@@ -18,15 +18,21 @@ int SeatsIn(const Seats::Positions& positions) {
 
 }  // namespace
 
+std::vector<rules::Seat> ThenTheRest(std::vector<rules::Seat> order,
+                                     const std::function<bool(rules::Seat)>& also) {
+  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
+    if (also(seat) && std::ranges::count(order, seat) == 0) order.push_back(seat);
+  }
+  return order;
+}
+
 Seats::Seats(const Object& canvas, GameBoard& board)
     : SearchingPlayer(canvas.Find("SearchingPlayer")),
       Playerlist(SearchingPlayer.FindEach<Object, rules::kSeats>("Playerlist")) {
   const auto panels = canvas.FindEach<Object, rules::kSeats>("gamePlayers");
-  // Seats 0 and 2 come first in the searching panel: they are all that two players need.
-  constexpr std::array kEntryOfSeat{0, 2, 1, 3};
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
     gamePlayers[seat] =
-        &panels[seat].Add<PlayerController>(board, seat, Playerlist[kEntryOfSeat[seat]]);
+        &panels[seat].Add<PlayerController>(board, seat, Playerlist[kSearchingOrder[seat]]);
   }
 }
 
@@ -70,10 +76,9 @@ void Seats::SetPlayerData(const std::vector<ModelSocialProfile::Playerdata>& pla
 void Seats::SetPlayerDataForOfflineMode(
     const std::vector<ModelSocialProfile::PlayerdataOffline>& players) const {
   for (const auto& data : players) {
-    ModelSocialProfile::Playerdata record;
-    record.UserName = data.UserName;
-    record.ColorIndex = std::to_string(data.ColorIndex);
-    gamePlayers.at(data.position)->SetDataForOffline(record);
+    gamePlayers.at(data.position)
+        ->SetDataForOffline(
+            {.UserName = data.UserName, .ColorIndex = std::to_string(data.ColorIndex)});
   }
 }
 

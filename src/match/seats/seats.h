@@ -1,11 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "match/seats/player_controller.h"
 
 namespace tavlora {
+
+// The seats by their entries in the searching panel, and the entries by seat, as the order is its
+// own inverse. Seats 0 and 2 come first: they are all that two players need.
+inline constexpr std::array<rules::Seat, rules::kSeats> kSearchingOrder{0, 2, 1, 3};
+
+// The seats in that order, then clockwise every other seat that `also` lets in.
+std::vector<rules::Seat> ThenTheRest(std::vector<rules::Seat> order,
+                                     const std::function<bool(rules::Seat)>& also);
 
 // The four seats. A seat index is a corner of this phone's screen, clockwise from the bottom left;
 // a position is the number that the match gives a seat. Only in a local game are they the same.

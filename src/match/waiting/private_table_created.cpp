@@ -17,7 +17,9 @@ void PrivateTableCreated::Start() {
   Sharecode.SetActive(!league);
   BackButton.SetActive(!league);
   ShowCode(PrivateTableLaunch::RoomCode);
-  BindLeaving();
+  BackButton.OnClick(*this, [this] { Popup_Msg.Show(); });
+  No.OnClick(*this, [this] { Popup_Msg.Hide(); });
+  Yes.OnClick(*this, [this] { OnClickBackGame(); });
   if (league) {
     StartGame.Hide();
     Run(WaitForLeague());
@@ -27,12 +29,6 @@ void PrivateTableCreated::Start() {
     StartGamePrivateTable_Events();
     OnClickStartGame();
   });
-}
-
-void PrivateTableCreated::BindLeaving() {
-  BackButton.OnClick(*this, [this] { Popup_Msg.Show(); });
-  No.OnClick(*this, [this] { Popup_Msg.Hide(); });
-  Yes.OnClick(*this, [this] { OnClickBackGame(); });
 }
 
 void PrivateTableCreated::OnClickBackGame() const {

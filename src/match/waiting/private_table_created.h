@@ -25,7 +25,6 @@ class PrivateTableCreated : public WaitingPanel {
  private:
   void Start() override;
   void OnDisable() override { Popup_Msg.Hide(); }
-  void BindLeaving();
   Routine WaitForLeague();
 
   const ui::Button StartGame = Find("StartGame");

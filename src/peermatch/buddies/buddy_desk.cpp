@@ -50,7 +50,9 @@ void BuddyDesk::ShowPlayerProfilePopup_GamePlay(const ModelJson::PlayerDetailsGa
   BuddyIcon.RemoveListeners();
   BuddyIcon.OnClick(*this, [this, seat, direct = details.isDirectBuddy == "True"] {
     PlayerProfilePopup_GamePlay.Hide();
-    direct ? AddDirectly(seat) : SendRequest(seat);
+    if (direct) return AddDirectly(seat);
+    asked_[seat] = true;
+    PeerEvents::RaiseEventSendBuddyRequest(seating_.PhotonPlayerID(seat));
   });
   PlayerProfilePopup_GamePlay.Show();
 }
@@ -65,11 +67,6 @@ void BuddyDesk::AddDirectly(rules::Seat seat) {
                                      {"UserID", Preferences::GetUserId()},
                                      {"BuddyID", ServerPlayerId(seat)}},
                                     Guard(Addbuddy));
-}
-
-void BuddyDesk::SendRequest(rules::Seat seat) {
-  asked_[seat] = true;
-  PeerEvents::RaiseEventSendBuddyRequest(seating_.PhotonPlayerID(seat));
 }
 
 void BuddyDesk::Receive(const PeerEvent& event, rules::Seat from) {

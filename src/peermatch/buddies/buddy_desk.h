@@ -24,7 +24,6 @@ class BuddyDesk : public Scope {
   void ShowPlayerProfilePopup_GamePlay(const ModelJson::PlayerDetailsGamePlay& details,
                                        rules::Seat seat);
   void AddDirectly(rules::Seat seat);
-  void SendRequest(rules::Seat seat);
   void ReceiveRequest(rules::Seat from);
   void ReceiveAnswer(bool accepted, rules::Seat from);
   void RecordBuddy(rules::Seat seat);

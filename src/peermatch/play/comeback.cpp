@@ -23,12 +23,14 @@ void Comeback::FallBehind() {
 void Comeback::Rejoined() {
   FallBehind();
   elders_.clear();
+  const int me = Client().LocalPlayer().actor;
   for (const net::PlayerInfo& player : Client().Room().players) {
-    if (!player.inactive && player.actor != Client().LocalPlayer().actor) {
-      elders_.push_back(player.actor);
-    }
+    if (!player.inactive && player.actor != me) elders_.push_back(player.actor);
   }
-  Every(0, kAskAgainSeconds, [this] { AskForSnapshot(); });
+  Every(0, kAskAgainSeconds, [this] {
+    if (!elders_.empty()) Client().SetMasterClient(elders_.front());
+    PeerEvents::RaiseEventSendReConnect();
+  });
 }
 
 void Comeback::CatchUp() {
@@ -52,11 +54,6 @@ Routine Comeback::DeferToElders() const {
 
 bool Comeback::KnowsBest() const {
   return NotConnected && Client().IsMasterClient() && elders_.empty();
-}
-
-void Comeback::AskForSnapshot() const {
-  if (!elders_.empty()) Client().SetMasterClient(elders_.front());
-  PeerEvents::RaiseEventSendReConnect();
 }
 
 }  // namespace tavlora::peer

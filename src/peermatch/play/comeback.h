@@ -21,7 +21,6 @@ class Comeback : public Scope {
   void PlayerGone(int actor) { std::erase(elders_, actor); }
 
  private:
-  void AskForSnapshot() const;
   Routine DeferToElders() const;
 
   bool NotConnected = false;

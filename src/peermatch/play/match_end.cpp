@@ -1,7 +1,5 @@
 #include "peermatch/play/match_end.h"
 
-#include <algorithm>
-
 #include "core/constants.h"
 #include "peermatch/peer_events.h"
 #include "rules/pot.h"
@@ -18,7 +16,12 @@ MatchEnd::MatchEnd(const GameBoardSetup& setup, const Seating& seating, Purse& p
 }
 
 void MatchEnd::Follow(const Progress& progress) {
-  TellHomeBeforePartner(progress.board);
+  // A team wins only once both partners are home; until then the one at home is told so.
+  if (!told_home_ && rules::IsHomeBeforePartner(progress.board, kOwnSeat)) {
+    told_home_ = true;
+    setup_.game().Results().ShowHome(setup_.PlayerAt(kOwnSeat),
+                                     rules::CountFinished(progress.board));
+  }
   if (progress.IsWinner(kOwnSeat)) purse_.ClaimPot();
   if (!progress.IsOver()) return;
   final_ = progress;
@@ -26,33 +29,15 @@ void MatchEnd::Follow(const Progress& progress) {
   SetPlayerWinningAmount();
 }
 
-// A team wins only once both partners are home; until then the one at home is told so.
-void MatchEnd::TellHomeBeforePartner(const rules::Board& board) {
-  if (told_home_ || !rules::IsHomeBeforePartner(board, kOwnSeat)) return;
-  told_home_ = true;
-  setup_.game().Results().ShowHome(setup_.PlayerAt(kOwnSeat), rules::CountFinished(board));
-}
-
 // Every phone knows the result from its own log, so the winner's event only passes the totals on.
 void MatchEnd::SetPlayerWinningAmount() const {
   if (!final_) return;
   if (purse_.Winnings()) PeerEvents::RaiseEventSendWinnerUserData(*purse_.Winnings());
   setup_.game().Results().SetFestive(final_->IsWinner(kOwnSeat));
-  seating_.teams ? ShowTeams() : ShowRanks();
-}
-
-// Those who left come last.
-void MatchEnd::ShowRanks() const {
-  std::vector<rules::Seat> order = final_->PlayerWinnerList;
-  for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
-    if (seating_.IsTaken(seat) && std::ranges::count(order, seat) == 0) order.push_back(seat);
-  }
-  std::vector<ResultRow> rows;
-  for (const rules::Seat seat : order) {
-    rows.push_back(ResultRow::Of(setup_.PlayerAt(seat), static_cast<int>(rows.size()) + 1));
-  }
-  const std::string headline = order[0] == kOwnSeat ? "You win!" : rows[0].name + " wins!";
-  setup_.game().Results().ShowRanks(headline, rows,
+  if (seating_.teams) return ShowTeams();
+  // Those who left come last.
+  const auto seated = [this](rules::Seat seat) { return seating_.IsTaken(seat); };
+  setup_.game().Results().ShowRanks(ThenTheRest(final_->PlayerWinnerList, seated), kOwnSeat,
                                     purse_.Winnings() ? purse_.Winnings()->Gold.str() : "");
 }
 
@@ -62,13 +47,10 @@ void MatchEnd::ShowTeams() const {
   const std::vector<rules::Seat> winners = rules::Winners(final_->board);
   const std::vector<rules::Coins> shares =
       rules::Shares(Constants::UserWinningAmount, static_cast<int>(winners.size()));
-  std::vector<ResultRow> rows;
-  for (const rules::Seat seat : rules::SeatsByTeam(won ? own : 1 - own)) {
-    const auto winner = std::ranges::find(winners, seat);
-    const rules::Coins coins = winner == winners.end() ? 0 : shares[winner - winners.begin()];
-    rows.push_back(ResultRow::Of(setup_.PlayerAt(seat), rows.size() < 2 ? 1 : 2, coins));
-  }
-  setup_.game().Results().ShowTeamResult(won ? "Your team wins!" : "The other team wins", rows);
+  std::array<rules::Coins, rules::kSeats> coins{};
+  for (std::size_t i = 0; i < winners.size(); ++i) coins[winners[i]] = shares[i];
+  setup_.game().Results().ShowTeamResult(won ? "Your team wins!" : "The other team wins",
+                                         won ? own : 1 - own, coins);
 }
 
 }  // namespace tavlora::peer

@@ -16,9 +16,7 @@ class MatchEnd : public Scope {
   void Follow(const Progress& progress);
 
  private:
-  void TellHomeBeforePartner(const rules::Board& board);
   void SetPlayerWinningAmount() const;
-  void ShowRanks() const;
   void ShowTeams() const;
 
   const GameBoardSetup& setup_;

@@ -25,7 +25,12 @@ void PeerMatch::Receive(const PeerEvent& event) {
   const int me = seating().PhotonPlayerID(kOwnSeat);
   const bool own_snapshot = event.code == Constants::SendDataToConnectedPlayer && event.from_host &&
                             event.Subject() == me && event.sender != me;
-  if (own_snapshot) return ReceiveSnapshot(*event.As<net::TextMap>());
+  if (own_snapshot) {
+    const auto& snapshot = *event.As<net::TextMap>();
+    const auto progress = ReadSnapshot(snapshot, seating(), log_.progress().board.variant);
+    if (progress) Resume(*progress, Presence::kPresent);
+    return;
+  }
   if (!comeback_.IsBehind()) Follow(log_.Receive(event));
 }
 
@@ -46,11 +51,6 @@ void PeerMatch::Follow(const std::optional<Change>& change) {
     events_.SenderID = seating().PhotonPlayerID(change->seat);
   }
   replay_.Queue(*change);
-}
-
-void PeerMatch::ReceiveSnapshot(const net::TextMap& snapshot) {
-  const auto progress = ReadSnapshot(snapshot, seating(), log_.progress().board.variant);
-  if (progress) Resume(*progress, Presence::kPresent);
 }
 
 void PeerMatch::Resume(const Progress& progress, Presence others) {

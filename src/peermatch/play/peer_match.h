@@ -26,7 +26,6 @@ class PeerMatch : public Scope {
 
  private:
   void Follow(const std::optional<Change>& change);
-  void ReceiveSnapshot(const net::TextMap& snapshot);
   void Resume(const Progress& progress, Presence others);
   void TakeRollCall(Presence others);
   void ShowLog();

@@ -50,12 +50,11 @@ MovablePins ListMovablePins(const Progress& progress, rules::Seat addressee) {
 
 PlayerGameProperties DescribeSeat(const Progress& progress, const Seating& seating,
                                   rules::Seat seat) {
+  const rules::SeatState& state = progress.board.seats[seat];
   std::vector<bool> home;
-  for (const rules::PathIndex pin : progress.board.seats[seat].pins) {
-    home.push_back(pin == rules::kHome);
-  }
+  for (const rules::PathIndex pin : state.pins) home.push_back(pin == rules::kHome);
   return {.PlayerID = seating.PhotonPlayerID(seat),
-          .OpponentPinBite = progress.board.seats[seat].captured,
+          .OpponentPinBite = state.captured,
           .IsContainerAlreadyWins = rules::HasFinished(progress.board, seat),
           .PlayerWinCount = static_cast<int>(progress.PlayerWinnerList.size()),
           .PinWinStatus = std::move(home)};
