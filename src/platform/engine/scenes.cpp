@@ -1,5 +1,9 @@
 #include "platform/engine/scenes.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <map>
 
 #include "platform/engine/lifecycle.h"
@@ -35,6 +39,11 @@ void Scenes::LoadRequested() {
   canvas.Destroy();
   // The old scene goes first, so that the new one can reuse its memory.
   Stage::Get().DeleteDestroyed();
+#ifdef __GLIBC__
+  // The pixels that its boxes kept came in every size, and the allocator would hold on to the
+  // scattered room that they leave.
+  malloc_trim(0);
+#endif
   current = name;
   canvas = Stage::Get().Layer("SceneLayer").Instantiate(name);
   Lifecycle::WakeTogether([] { wirings.at(current)(canvas); });
