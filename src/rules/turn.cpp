@@ -81,8 +81,8 @@ bool IsDecided(const Board& board) { return !Winners(board).empty(); }
 std::optional<Turn> NextTurn(const Board& board, const Turn& turn) {
   if (turn.step != Step::Done || IsOver(board)) return std::nullopt;
   if (turn.again && IsRacing(board, turn.seat)) return Turn{.seat = turn.seat};
-  // While the game is not over, at least two seats race.
-  return Turn{.seat = *NextSeat(board, turn.seat)};
+  const std::optional<Seat> next = NextSeat(board, turn.seat);
+  return next ? std::optional(Turn{.seat = *next}) : std::nullopt;
 }
 
 }  // namespace tavlora::rules
