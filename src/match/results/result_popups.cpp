@@ -14,22 +14,18 @@ ResultPopups::ResultPopups(const Object& canvas, const Seats& seats)
 
 void ResultPopups::ShowLocalWin(const PlayerController& player, int rank, bool play_on) const {
   if (rank == 1) PlayJingle(/*won=*/true);
-  LoaderPanel.Hide();
-  WinningBetAmount.Set("");
-  WinPopup.Show({.headline = rank == 1 ? "Winner!" : "Home at last!",
-                 .rows = {ResultRow::Of(player, rank)},
-                 .play_on = play_on});
+  ShowWinPopup({.headline = rank == 1 ? "Winner!" : "Home at last!",
+                .rows = {ResultRow::Of(player, rank)},
+                .play_on = play_on});
 }
 
 void ResultPopups::ShowHome(const PlayerController& player, int rank) const {
-  LoaderPanel.Hide();
-  WinningBetAmount.Set("");
   ResultRow row = ResultRow::Of(player, rank);
   row.crown = false;
-  WinPopup.Show({.headline = "Home! Your partner plays on",
-                 .rows = {row},
-                 .play_on = true,
-                 .emblem = "medal"});
+  ShowWinPopup({.headline = "Home! Your partner plays on",
+                .rows = {row},
+                .play_on = true,
+                .emblem = "medal"});
 }
 
 void ResultPopups::ShowRanks(const std::vector<rules::Seat>& order, std::optional<rules::Seat> own,
@@ -39,9 +35,7 @@ void ResultPopups::ShowRanks(const std::vector<rules::Seat>& order, std::optiona
     rows.push_back(ResultRow::Of(*seats_.gamePlayers[seat], static_cast<int>(rows.size()) + 1));
   }
   const std::string headline = order.front() == own ? "You win!" : rows.front().name + " wins!";
-  LoaderPanel.Hide();
-  WinningBetAmount.Set(gold);
-  WinPopup.Show({.headline = headline, .rows = std::move(rows)});
+  ShowWinPopup({.headline = headline, .rows = std::move(rows)}, gold);
 }
 
 void ResultPopups::ShowTeamResult(const std::string& team, int winners,
@@ -63,9 +57,8 @@ void ResultPopups::SetFestive(bool festive) const {
 
 void ResultPopups::ShowWin(const ModelSocialProfile::PlayerWinning& winner) const {
   PlayJingle(/*won=*/true);
-  LoaderPanel.Hide();
-  WinningBetAmount.Set(std::to_string(winner.WinningAmount));
-  WinPopup.Show({.headline = "You win!", .rows = {RowOf(winner)}});
+  ShowWinPopup({.headline = "You win!", .rows = {RowOf(winner)}},
+               std::to_string(winner.WinningAmount));
 }
 
 void ResultPopups::ShowLoss(const ModelSocialProfile::PlayerWinning& winner) const {
@@ -74,6 +67,13 @@ void ResultPopups::ShowLoss(const ModelSocialProfile::PlayerWinning& winner) con
   WinPopup.object().Hide();
   LoseAmount.Set(winner.BetAmount.str());
   LosePopup.Show({.headline = "Better luck next time", .rows = {RowOf(winner)}, .first_slot = 1});
+}
+
+void ResultPopups::ShowWinPopup(const WinHandeler_PlayOffline::Content& content,
+                                const std::string& gold) const {
+  LoaderPanel.Hide();
+  WinningBetAmount.Set(gold);
+  WinPopup.Show(content);
 }
 
 void ResultPopups::PlayJingle(bool won) {

@@ -31,6 +31,9 @@ class ResultPopups {
   void ShowLoss(const ModelSocialProfile::PlayerWinning& winner) const;
 
  private:
+  // `gold` is what this phone's player has won, if anything.
+  void ShowWinPopup(const WinHandeler_PlayOffline::Content& content,
+                    const std::string& gold = "") const;
   static void PlayJingle(bool won);
   ResultRow RowOf(const ModelSocialProfile::PlayerWinning& winner) const;
 
