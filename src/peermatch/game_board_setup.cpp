@@ -1,6 +1,9 @@
 #include "peermatch/game_board_setup.h"
 
+#include <algorithm>
+
 #include "core/constants.h"
+#include "match/seats/team_name.h"
 #include "platform/net/room_client.h"
 
 namespace tavlora::peer {
@@ -17,6 +20,7 @@ GameBoardSetup::GameBoardSetup(GameController& game, const Seating& seating)
     : game_(game), seating_(seating) {
   GameBoardColorSetup();
   SetPlayerBoardProperties();
+  if (seating.teams) ShowTeams();
   Utility::NumberOfPlayersPlaying = seating.Count();
   game_.SetPot(Constants::UserBetAmount, seating.Count());
   ButtonInfo.RemoveListeners();
@@ -32,6 +36,16 @@ void GameBoardSetup::GameBoardColorSetup() const {
 void GameBoardSetup::SetPlayerBoardProperties() const {
   for (const net::PlayerInfo& occupant : net::RoomClient::Instance().Room().players) {
     PlayerProfileSetup(PlayerAt(seating_.SeatOf(occupant.actor).value()), occupant);
+  }
+}
+
+// Every phone turns the same circle, in which the first comer has the first colour, and names their
+// team first.
+void GameBoardSetup::ShowTeams() const {
+  const auto first_comer = std::ranges::find(seating_.colors, 0) - seating_.colors.begin();
+  for (const auto& player : game_.gamePlayers) {
+    const bool first_team = rules::TeamOf(player->seat()) == rules::TeamOf(first_comer);
+    player->SetTeam(TeamName(first_team ? 0 : 1));
   }
 }
 

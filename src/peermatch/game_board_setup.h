@@ -41,6 +41,7 @@ class GameBoardSetup : public Scope {
   void BoardCellBlinkAnimation(rules::Seat seat) const;
   void GameBoardColorSetup() const;
   void SetPlayerBoardProperties() const;
+  void ShowTeams() const;
   static void PlayerProfileSetup(PlayerController& player, const net::PlayerInfo& occupant);
 
   GameController& game_;

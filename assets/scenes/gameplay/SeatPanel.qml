@@ -38,10 +38,7 @@ Item {
             objectName: "TxtName"
             anchors.fill: parent
             verticalAlignment: country.text ? Text.AlignBottom : Text.AlignVCenter
-            // A long name takes two smaller lines.
-            size: text.length > 10 ? 16 : 21
-            fontSizeMode: text.length > 10 ? Text.Fit : Text.HorizontalFit
-            wrapMode: text.length > 10 ? Text.Wrap : Text.NoWrap
+            // A long name shrinks on its one line before it is cut short.
             horizontalAlignment: Text.AlignLeft
         }
     }
@@ -92,6 +89,19 @@ Item {
         borderWidth: 3; borderColor: Theme.goldLight
 
         Label { id: rank; anchors.centerIn: parent; size: 21; color: Theme.ink }
+    }
+    // Partners wear the same.
+    Box {
+        property alias text: team.text
+
+        objectName: "TxtTeam"
+        anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.top }
+        width: team.implicitWidth + 20; height: 26; radius: 13
+        visible: text !== ""
+        color: Theme.halo
+        borderWidth: 2; borderColor: look.color
+
+        Label { id: team; anchors.centerIn: parent; size: 15; color: Theme.ink }
     }
     Item {
         objectName: "GameObject_Dice_" + panel.seat

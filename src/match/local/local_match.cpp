@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/constants.h"
+#include "match/seats/team_name.h"
 #include "platform/device/settings_store.h"
 #include "platform/engine/random.h"
 
@@ -31,7 +32,7 @@ rules::Board PinEnableDisableByMode(GameController& game, int players) {
       rules::NewBoard(empty.variant, players, empty.teams && players == rules::kSeats);
   for (const auto& player : game.gamePlayers) {
     player->object().SetActive(board.seats[player->seat()].playing);
-    if (board.teams) player->TxtCountryName.Set(TeamName(player->seat()));
+    if (board.teams) player->SetTeam(TeamName(rules::TeamOf(player->seat())));
   }
   return board;
 }

@@ -1,5 +1,6 @@
 #include "match/local/local_results.h"
 
+#include "match/seats/team_name.h"
 #include "rules/standing.h"
 
 namespace tavlora {
@@ -20,13 +21,12 @@ void LocalResults::CheckWinner(const rules::Board& board, rules::Seat seat) {
   }
   game_.Results().SetFestive(true);
   if (board.teams) {
-    return game_.Results().ShowTeamResult(TeamName(seat) + " wins!", rules::TeamOf(seat));
+    return game_.Results().ShowTeamResult(TeamName(rules::TeamOf(seat)) + " wins!",
+                                          rules::TeamOf(seat));
   }
   // Every seat, in the order they came home; the one still racing comes last.
   const auto playing = [&board](rules::Seat other) { return board.seats[other].playing; };
   game_.Results().ShowRanks(ThenTheRest(home_, playing), /*own=*/std::nullopt, /*gold=*/"");
 }
-
-std::string TeamName(rules::Seat seat) { return rules::TeamOf(seat) == 0 ? "Team A" : "Team B"; }
 
 }  // namespace tavlora

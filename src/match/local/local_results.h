@@ -6,9 +6,6 @@
 
 namespace tavlora {
 
-// The name of the team that the seat plays for in a local team game.
-std::string TeamName(rules::Seat seat);
-
 // Ranks the seats of a local game as they finish, and shows the result popups.
 class LocalResults {
  public:

@@ -35,12 +35,15 @@ class PlayerController : public Component {
 
   void ShowOnTurn(bool on_turn) const { object().Set("onTurn", on_turn); }
   void ShowRank(int rank) const;
+  // Empty for no team.
+  void SetTeam(const std::string& team) const { TxtTeam.Set(team); }
 
   // Empty for a seat without a player, and in a local game.
   std::string UserId;
 
   const ui::Text TxtName = Find("TxtName");
   const ui::Text TxtCountryName = Find("TxtCountryName");
+  const ui::Text TxtTeam = Find("TxtTeam");
   const ui::Image ImgProfilePic = Find("ImgProfilePic");
   const ui::Image ImgCountryFlag = Find("ImgCountryFlag");
   const ui::FillImage PlayerTimerImage = Find("PlayerTimerImage");

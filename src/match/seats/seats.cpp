@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/constants.h"
+#include "match/seats/team_name.h"
 
 namespace tavlora {
 namespace {
@@ -48,6 +49,10 @@ PlayerController* Seats::GetPlayer(std::string_view UserId) const {
 void Seats::SetPlayerPositions(const Positions& positions) const {
   for (rules::Seat seat = 0; seat < SeatsIn(positions); ++seat) {
     gamePlayers[seat]->SetPosition(positions[seat].Pos);
+    // The match numbers its seats alike on every phone, so a team is named by them.
+    if (Constants::IsTeamUpEnabled) {
+      gamePlayers[seat]->SetTeam(TeamName(rules::TeamOf(positions[seat].Pos)));
+    }
   }
 }
 

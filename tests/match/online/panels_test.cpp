@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "platform/json/date_time.h"
 #include "support/table_test.h"
 
@@ -5,6 +8,7 @@ namespace tavlora::testing {
 namespace {
 
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -77,6 +81,28 @@ TEST_P(Panels, WithChatOffThereIsNoChatButtonAndNoPhraseIsShown) {
   Go(bob, {"EmojiButton", "ChatTextButton"});
   EXPECT_TRUE(ann.Sees("PlayerChatBox_2"));
   EXPECT_FALSE(bob.Sees("PlayerChatBox_0"));
+}
+
+TEST_P(Panels, EverySeatOfATeamTableNamesItsTeamAlikeOnEveryPhone) {
+  for (Phone* phone : LogInGuests(world, 2)) phones.push_back(phone);
+  SitDown(world, phones, TableKind::Team);
+  // By user, as each phone shows them.
+  std::vector<std::map<std::string, std::string>> teams_seen;
+  for (Phone* phone : phones) {
+    const drive::BoardAnswer board = phone->Board();
+    auto& teams = teams_seen.emplace_back();
+    for (int seat = 0; seat < 4; ++seat) {
+      const std::string panel = "gamePlayers_" + std::to_string(seat);
+      EXPECT_THAT(phone->Text(panel + "/TxtName"), HasSubstr("Guest"));
+      teams[board.seats[seat].user] = phone->Text(panel + "/TxtTeam");
+    }
+  }
+  const auto team_of = [&](Phone& phone) { return teams_seen[0].at(UserOf(phone)); };
+  EXPECT_THAT(teams_seen, Each(teams_seen[0]));
+  EXPECT_EQ(team_of(*phones[0]), team_of(*phones[1]));
+  EXPECT_EQ(team_of(*phones[2]), team_of(*phones[3]));
+  EXPECT_THAT((std::set{team_of(*phones[0]), team_of(*phones[2])}),
+              ElementsAre("Team A", "Team B"));
 }
 
 TEST_P(Panels, APrivateTableCountsItsPlayersAndCanBeLeftAtNoCost) {

@@ -9,12 +9,14 @@ namespace {
 
 class TableSights : public TableTest {
  protected:
-  void Keep(Phone& phone, const std::string& name) {
+  explicit TableSights(TestServer::Setup setup = {}) : TableTest(std::move(setup)) {}
+
+  void Keep(Phone& phone, const std::string& name, const std::string& file = "") {
     AwaitSight(world, phone, name);
     world.Wait(0.6);
     const auto shots = ProgramPath("../shots/table");
     std::filesystem::create_directories(shots);
-    phone.Shot(shots / (name + ".png"));
+    phone.Shot(shots / ((file.empty() ? name : file) + ".png"));
   }
 };
 
@@ -44,6 +46,30 @@ TEST_F(TableSights, FromTheWaitingPanelsToTheResult) {
   PlayToResult(world, phones, "Quick");
   for (Phone* phone : phones) Keep(*phone, Gain(*phone) > 0 ? "WinPopup" : "LosePopup");
 }
+
+// Partners, whoever runs the match, from their seats to their result.
+class TeamSights : public ::testing::WithParamInterface<bool>, public TableSights {
+ protected:
+  TeamSights() : TableSights({.referee = GetParam()}) {}
+};
+
+TEST_P(TeamSights, FromTheSeatsToTheResult) {
+  Phone& long_name = world.AddPhone();
+  SignIn(world, long_name, "Xavier-Long-Nam");
+  phones = LogInGuests(world, 3);
+  phones.insert(phones.begin(), &long_name);
+  SitDown(world, phones, TableKind::Team, "Quick");
+  const std::string by = GetParam() ? "team-refereed-" : "team-hosted-";
+  Keep(long_name, "gamePlayers_3", by + "seats");
+  world.SetStep(0.7);
+  PlayToResult(world, phones, "Quick");
+  for (Phone* phone : {phones[0], phones[2]}) {
+    Keep(*phone, "Button_Lobby", by + (Gain(*phone) > 0 ? "winner" : "loser"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TeamSights, ::testing::Bool(),
+                         [](const auto& referee) { return referee.param ? "Refereed" : "Hosted"; });
 
 }  // namespace
 
