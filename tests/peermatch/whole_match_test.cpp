@@ -49,6 +49,8 @@ TEST_P(WholePeerMatch, IsPlayedByTapsToOneResultAndTheGoldAddsUp) {
     if (won) {
       EXPECT_EQ(phone->Text(teams ? "CoinsWin_0" : "WinningBetAmount"),
                 std::to_string(Gain(*phone) + 100));
+    } else {
+      EXPECT_EQ(phone->Text("LoseAmount"), "100");
     }
   }
   for (Phone* phone : phones) {

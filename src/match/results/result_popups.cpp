@@ -1,5 +1,6 @@
 #include "match/results/result_popups.h"
 
+#include "core/constants.h"
 #include "core/game_sound_manger.h"
 
 namespace tavlora {
@@ -29,24 +30,26 @@ void ResultPopups::ShowHome(const PlayerController& player, int rank) const {
 }
 
 void ResultPopups::ShowRanks(const std::vector<rules::Seat>& order, std::optional<rules::Seat> own,
-                             const std::string& gold) const {
+                             const std::string& gold, const std::string& lost) const {
   std::vector<ResultRow> rows;
   for (const rules::Seat seat : order) {
     rows.push_back(ResultRow::Of(*seats_.gamePlayers[seat], static_cast<int>(rows.size()) + 1));
   }
   const std::string headline = order.front() == own ? "You win!" : rows.front().name + " wins!";
+  if (!lost.empty()) return ShowLosePopup({.headline = headline, .rows = std::move(rows)}, lost);
   ShowWinPopup({.headline = headline, .rows = std::move(rows)}, gold);
 }
 
 void ResultPopups::ShowTeamResult(const std::string& team, int winners,
-                                  const std::array<std::int64_t, rules::kSeats>& coins) const {
+                                  const std::array<std::int64_t, rules::kSeats>& coins,
+                                  const std::string& lost) const {
   std::vector<ResultRow> rows;
   for (const rules::Seat seat : rules::SeatsByTeam(winners)) {
     rows.push_back(ResultRow::Of(*seats_.gamePlayers[seat], rows.size() < 2 ? 1 : 2, coins[seat]));
   }
   LoaderPanel.Hide();
   WinPopup.object().Hide();
-  WinPopup_TeamUp_Offline.Show(team, rows);
+  WinPopup_TeamUp_Offline.Show(team, rows, lost);
 }
 
 void ResultPopups::SetFestive(bool festive) const {
@@ -57,16 +60,18 @@ void ResultPopups::SetFestive(bool festive) const {
 
 void ResultPopups::ShowWin(const ModelSocialProfile::PlayerWinning& winner) const {
   PlayJingle(/*won=*/true);
-  ShowWinPopup({.headline = "You win!", .rows = {RowOf(winner)}},
+  ShowWinPopup({.headline = Constants::IsTeamUpEnabled ? "Your team wins!" : "You win!",
+                .rows = RowsOf(winner)},
                std::to_string(winner.WinningAmount));
 }
 
 void ResultPopups::ShowLoss(const ModelSocialProfile::PlayerWinning& winner) const {
   PlayJingle(/*won=*/false);
-  LoaderPanel.Hide();
-  WinPopup.object().Hide();
-  LoseAmount.Set(winner.BetAmount.str());
-  LosePopup.Show({.headline = "Better luck next time", .rows = {RowOf(winner)}, .first_slot = 1});
+  ShowLosePopup(
+      {.headline = Constants::IsTeamUpEnabled ? "The other team wins" : "Better luck next time",
+       .rows = RowsOf(winner),
+       .first_slot = 1},
+      winner.BetAmount.str());
 }
 
 void ResultPopups::ShowWinPopup(const WinHandeler_PlayOffline::Content& content,
@@ -76,15 +81,33 @@ void ResultPopups::ShowWinPopup(const WinHandeler_PlayOffline::Content& content,
   WinPopup.Show(content);
 }
 
+void ResultPopups::ShowLosePopup(const WinHandeler_PlayOffline::Content& content,
+                                 const std::string& lost) const {
+  LoaderPanel.Hide();
+  WinPopup.object().Hide();
+  LoseAmount.Set(lost);
+  LosePopup.Show(content);
+}
+
 void ResultPopups::PlayJingle(bool won) {
   (won ? GameSoundManger::instance->WinnerScreen : GameSoundManger::instance->LoseScreen).Play();
 }
 
-ResultRow ResultPopups::RowOf(const ModelSocialProfile::PlayerWinning& winner) const {
+// The record names both partners in one; their panels name them one by one, and show their faces.
+std::vector<ResultRow> ResultPopups::RowsOf(const ModelSocialProfile::PlayerWinning& winner) const {
   const PlayerController* player = seats_.GetPlayer(winner.UserId.str());
-  ResultRow row = player ? ResultRow::Of(*player, 1) : ResultRow();
-  row.name = winner.Name.str();
-  return row;
+  if (!player) return {ResultRow{.name = winner.Name.str()}};
+  if (!Constants::IsTeamUpEnabled) {
+    ResultRow row = ResultRow::Of(*player, 1);
+    row.name = winner.Name.str();
+    return {row};
+  }
+  std::vector<ResultRow> rows;
+  for (const rules::Seat seat : {player->seat(), rules::Partner(player->seat())}) {
+    const PlayerController& partner = *seats_.gamePlayers[seat];
+    if (!partner.TxtName.Get().empty()) rows.push_back(ResultRow::Of(partner, 1));
+  }
+  return rows;
 }
 
 }  // namespace tavlora

@@ -17,12 +17,14 @@ class ResultPopups {
   // A seat of a team is home while its partner still races.
   void ShowHome(const PlayerController& player, int rank) const;
   // The seats best first. The first is "You" when it is `own`; `gold` is what this phone's player
-  // has won, if anything.
+  // has won, if anything, and `lost` what it has lost.
   void ShowRanks(const std::vector<rules::Seat>& order, std::optional<rules::Seat> own,
-                 const std::string& gold) const;
-  // The winning team's seats first, with what each has won.
+                 const std::string& gold, const std::string& lost = "") const;
+  // The winning team's seats first, with what each has won; `lost` is what this phone's player has
+  // lost, if anything.
   void ShowTeamResult(const std::string& team, int winners,
-                      const std::array<std::int64_t, rules::kSeats>& coins = {}) const;
+                      const std::array<std::int64_t, rules::kSeats>& coins = {},
+                      const std::string& lost = "") const;
   // A player who has lost sees those two without the trophy, and hears the gentler jingle.
   void SetFestive(bool festive) const;
 
@@ -34,8 +36,11 @@ class ResultPopups {
   // `gold` is what this phone's player has won, if anything.
   void ShowWinPopup(const WinHandeler_PlayOffline::Content& content,
                     const std::string& gold = "") const;
+  void ShowLosePopup(const WinHandeler_PlayOffline::Content& content,
+                     const std::string& lost) const;
   static void PlayJingle(bool won);
-  ResultRow RowOf(const ModelSocialProfile::PlayerWinning& winner) const;
+  // The winner, with the partner at a team table.
+  std::vector<ResultRow> RowsOf(const ModelSocialProfile::PlayerWinning& winner) const;
 
   const Seats& seats_;
   const Object LoaderPanel;

@@ -11,11 +11,14 @@ class WinHandeler_TeamUpOffline : public ResultView {
  public:
   using ResultView::ResultView;
 
-  void Show(const std::string& team, const std::vector<ResultRow>& rows) const;
+  // `lost` is the gold that this phone's player has lost, if anything.
+  void Show(const std::string& team, const std::vector<ResultRow>& rows,
+            const std::string& lost) const;
 
  private:
   const ui::Text WinnerTeamName = Find("WinnerTeamName");
   const std::array<ui::Text, kRows> CoinsWin = FindEach<ui::Text, kRows>("CoinsWin");
+  const ui::Text LoseAmount = Find("LoseAmount");
 };
 
 }  // namespace tavlora

@@ -6,6 +6,12 @@
 #include "rules/standing.h"
 
 namespace tavlora::peer {
+namespace {
+
+// What a loser has lost.
+std::string Stake() { return std::to_string(Constants::UserBetAmount); }
+
+}  // namespace
 
 MatchEnd::MatchEnd(const GameBoardSetup& setup, const Seating& seating, Purse& purse)
     : setup_(setup), seating_(seating), purse_(purse) {
@@ -38,7 +44,8 @@ void MatchEnd::SetPlayerWinningAmount() const {
   // Those who left come last.
   const auto seated = [this](rules::Seat seat) { return seating_.IsTaken(seat); };
   setup_.game().Results().ShowRanks(ThenTheRest(final_->PlayerWinnerList, seated), kOwnSeat,
-                                    purse_.Winnings() ? purse_.Winnings()->Gold.str() : "");
+                                    purse_.Winnings() ? purse_.Winnings()->Gold.str() : "",
+                                    final_->IsWinner(kOwnSeat) ? "" : Stake());
 }
 
 void MatchEnd::ShowTeams() const {
@@ -50,7 +57,7 @@ void MatchEnd::ShowTeams() const {
   std::array<rules::Coins, rules::kSeats> coins{};
   for (std::size_t i = 0; i < winners.size(); ++i) coins[winners[i]] = shares[i];
   setup_.game().Results().ShowTeamResult(won ? "Your team wins!" : "The other team wins",
-                                         won ? own : 1 - own, coins);
+                                         won ? own : 1 - own, coins, won ? "" : Stake());
 }
 
 }  // namespace tavlora::peer

@@ -19,7 +19,17 @@ struct Table {
   std::uint32_t seed;
 };
 
-class WholeMatch : public ::testing::TestWithParam<Table> {};
+class WholeMatch : public ::testing::TestWithParam<Table> {
+ protected:
+  // Of the result popup's rows.
+  static std::set<std::string> NamesShown(Phone& phone) {
+    std::set<std::string> names;
+    for (const drive::SeenObject& seen : phone.Screen().objects) {
+      if (seen.name.starts_with("WinnerPlayersName_")) names.insert(seen.text);
+    }
+    return names;
+  }
+};
 
 TEST_P(WholeMatch, IsPlayedByTapsToItsResultAndTheGoldAddsUp) {
   const auto& [name, kind, players, variant, seed] = GetParam();
@@ -52,6 +62,12 @@ TEST_P(WholeMatch, IsPlayedByTapsToItsResultAndTheGoldAddsUp) {
   }
   EXPECT_EQ(std::ranges::count(won, true), winners);
   EXPECT_TRUE(kind != TableKind::Team || won[0] == won[1]);
+  // Each winner by name, one to a row.
+  std::set<std::string> winner_names;
+  for (std::size_t i = 0; i < phones.size(); ++i) {
+    if (won[i]) winner_names.insert(phones[i]->Stored("USER_NAME").str());
+  }
+  for (Phone* phone : phones) EXPECT_EQ(NamesShown(*phone), winner_names);
   EXPECT_THAT(world.server().Audit().faults, ::testing::IsEmpty());
 
   world.Wait(1);

@@ -26,10 +26,7 @@ Box {
     Label {
         objectName: "WinnerPlayersName_" + row.index
         x: 132; y: 8; width: prize.x - x - 8; height: row.height - 16
-        // Two partners' names, or a very wide one, take two lines.
-        size: text.length > 15 ? 21 : 26
-        fontSizeMode: Text.Fit
-        wrapMode: Text.Wrap
+        size: 26
         color: Theme.ink
     }
     Row {
