@@ -11,7 +11,7 @@ Sheet {
         color: Theme.inkSoft
         text: "This stands in for a social login. There is no password: whoever types the same name gets the same account."
     }
-    Field { objectName: "InputSignInName"; placeholder: "Your name"; maximumLength: 40 }
-    Paragraph { objectName: "SignInHint"; visible: false; size: 20; color: Theme.redDark; text: "Please type a name." }
+    Field { objectName: "InputSignInName"; placeholder: "Your name"; counted: true }
+    Paragraph { objectName: "SignInHint"; visible: false; size: 20; color: Theme.redDark }
     SlabButton { objectName: "ButtonSignIn"; width: parent.width; height: 76; radius: 26; size: 30; text: "Sign in" }
 }

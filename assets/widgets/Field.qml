@@ -13,6 +13,8 @@ Box {
     property alias inputName: input.objectName
     property int size: 24
     property bool secret: false
+    // Shows how much of its limit the text takes.
+    property bool counted: false
 
     signal accepted
 
@@ -33,9 +35,18 @@ Box {
         color: Theme.inkSoft
         horizontalAlignment: input.horizontalAlignment
     }
+    Label {
+        id: count
+        objectName: "FieldCount"
+        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        visible: field.counted && input.length > 0
+        size: 16
+        color: input.length < input.maximumLength ? Theme.inkSoft : Theme.redDark
+        text: input.length + "/" + input.maximumLength
+    }
     TextInput {
         id: input
-        anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
+        anchors { fill: parent; leftMargin: 20; rightMargin: count.visible ? count.width + 24 : 20 }
         clip: contentWidth > width
         font: hint.font
         color: Theme.ink

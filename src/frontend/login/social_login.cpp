@@ -1,6 +1,7 @@
 #include "frontend/login/social_login.h"
 
 #include "core/build_settings.h"
+#include "core/forms/name.h"
 #include "core/preferences.h"
 #include "frontend/login/login.h"
 #include "platform/social/test_sign_in.h"
@@ -25,11 +26,12 @@ void SocialLogin::Awake() {
 }
 
 void SocialLogin::FacebookLogin(Success FbLoginSuccess, Action FbLoginFailed) {
-  TestSignIn::Ask(Guard([=](const std::optional<SocialAccount>& account) {
-    if (account) return FbLoginSuccess(ProfileOf(*account));
-    Login::Instance->ShowMessagePopup("Facebook Login Failed");
-    FbLoginFailed();
-  }));
+  const TestSignIn::NameRule rule{static_cast<int>(forms::kLongestName), forms::CheckName};
+  TestSignIn::Ask(rule, Guard([=](const std::optional<SocialAccount>& account) {
+                    if (account) return FbLoginSuccess(ProfileOf(*account));
+                    Login::Instance->ShowMessagePopup("Facebook Login Failed");
+                    FbLoginFailed();
+                  }));
 }
 
 void SocialLogin::FBLogout() {

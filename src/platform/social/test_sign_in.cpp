@@ -12,9 +12,11 @@ constexpr std::size_t kIdLength = 16;
 
 }  // namespace
 
-void TestSignIn::Ask(Answer answer) {
+void TestSignIn::Ask(NameRule rule, Answer answer) {
   Close();
-  open_ = &Scenes::Sheets().Instantiate("TestSignIn").Add<TestSignIn>(std::move(answer));
+  open_ = &Scenes::Sheets()
+               .Instantiate("TestSignIn")
+               .Add<TestSignIn>(std::move(rule), std::move(answer));
   CoversGame.Emit(true);
 }
 
@@ -24,10 +26,12 @@ void TestSignIn::Close() {
   CoversGame.Emit(false);
 }
 
-TestSignIn::TestSignIn(Object object, Answer answer)
-    : Component(std::move(object)), answer_(std::move(answer)) {}
+TestSignIn::TestSignIn(Object object, NameRule rule, Answer answer)
+    : Component(std::move(object)), rule_(std::move(rule)), answer_(std::move(answer)) {}
 
 void TestSignIn::Awake() {
+  // So that the name stops where the account's would, as it is typed.
+  InputName.Set("maximumLength", rule_.longest);
   InputName.OnSubmit(*this, [this] { Submit(); });
   ui::Button(Find("ButtonSignIn")).OnClick(*this, [this] { Submit(); });
   object().On("dismissed", *this, [this] { Finish(std::nullopt); });
@@ -35,7 +39,10 @@ void TestSignIn::Awake() {
 
 void TestSignIn::Submit() {
   const QString name = QString::fromStdString(InputName.text()).simplified();
-  if (name.isEmpty()) return Hint.Show();
+  if (const auto complaint = rule_.complaint(name.toStdString())) {
+    Hint.Set(*complaint);
+    return Hint.Show();
+  }
   const std::string id = Digest(name.toCaseFolded().toStdString()).substr(0, kIdLength);
   Finish(SocialAccount{id, name.toStdString()});
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/component.h"
 #include "platform/engine/signal.h"
@@ -21,14 +22,19 @@ class TestSignIn : public Component {
  public:
   // None when the player cancels.
   using Answer = std::function<void(const std::optional<SocialAccount>&)>;
+  // The game's rule for a name: its longest, and the first complaint against one, if any.
+  struct NameRule {
+    int longest = 0;
+    std::function<std::optional<std::string>(std::string_view)> complaint;
+  };
 
   static inline Signal<bool> CoversGame;
 
-  static void Ask(Answer answer);
+  static void Ask(NameRule rule, Answer answer);
   // Without an answer.
   static void Close();
 
-  TestSignIn(Object object, Answer answer);
+  TestSignIn(Object object, NameRule rule, Answer answer);
 
  private:
   void Awake() override;
@@ -37,9 +43,10 @@ class TestSignIn : public Component {
 
   static inline Ref<TestSignIn> open_;
 
+  NameRule rule_;
   Answer answer_;
   ui::InputField InputName = Find("InputSignInName");
-  Object Hint = Find("SignInHint");
+  ui::Text Hint = Find("SignInHint");
 };
 
 }  // namespace tavlora

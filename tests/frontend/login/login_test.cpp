@@ -45,6 +45,25 @@ TEST_F(LoginTest, SigningInOnAnotherPhoneLogsThisOneOutWithAMessageShownOnce) {
   EXPECT_NE(UserOf(phone), UserOf(other));
 }
 
+// The field takes no more of a name than the account keeps, and refuses what the account would.
+TEST_F(LoginTest, ASignInNameIsTheOneTypedWithinTheRuleOfNames) {
+  phone.Tap("ButtonFb");
+  AwaitSight(world, phone, "TestSignIn");
+  for (const auto& [name, complaint] :
+       {std::pair{"", "Enter name"},
+        {"Ann\u202e", "A name cannot hold control or text direction characters"}}) {
+    phone.Type("InputSignInName", name);
+    phone.Tap("ButtonSignIn");
+    EXPECT_EQ(phone.Text("SignInHint"), complaint);
+  }
+  phone.Type("InputSignInName", "Xavier-Long-Name-Of-Twenty");
+  EXPECT_EQ(phone.Text("InputSignInName"), "Xavier-Long-Nam");
+  EXPECT_EQ(phone.Text("InputSignInName/FieldCount"), "15/15");
+  phone.Tap("ButtonSignIn");
+  AwaitScene(world, phone, "Menu");
+  EXPECT_EQ(phone.Stored("USER_NAME"), "Xavier-Long-Nam");
+}
+
 TEST_F(LoginTest, ACancelledOrRefusedSignInSaysSoAndLeavesTheGameRunning) {
   world.server().WriteConfig(R"({"testSignIn": false})");
   phone.Tap("ButtonFb");

@@ -35,7 +35,7 @@ TEST_F(TableSights, FromTheWaitingPanelsToTheResult) {
   world.Wait(20);
   Keep(ann, "PlayerTimerImage");
   Go(ann, {"ChatButton"});
-  ann.Type("Message", "Good luck, Bob!");
+  ann.Type("Message", "Good luck, Bob! May the dice be kind to both of us, and the best win!");
   Go(ann, {"ButtonSendMessage", "ChatButton"});
   Keep(ann, "ChatPopup");
   Go(ann, {"ButtonCloseChat"});

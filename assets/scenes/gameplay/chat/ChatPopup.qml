@@ -31,7 +31,7 @@ Popup {
     Row {
         spacing: 12
 
-        Field { objectName: "Message"; width: 344; height: 70; placeholder: "Your message"; maximumLength: 80 }
+        Field { objectName: "Message"; width: 344; height: 70; placeholder: "Your message"; maximumLength: 80; counted: true }
         SlabButton { objectName: "ButtonSendMessage"; width: 84; icon: "send" }
     }
 }
