@@ -35,7 +35,8 @@ int PopupVariationPrivateTable::Seats() const {
 
 void PopupVariationPrivateTable::ShowSeats() const {
   NoOfPlayers.SetInteractable(!IsChallenge());
-  NoOfPlayers.SetIndex(IsChallenge() ? kChallengeSeats - 1 : chosen_option_);
+  // Option n is for n + 1 players.
+  NoOfPlayers.SetIndex(Seats() - 1);
   CreateTable.SetLabel("Create for " + std::to_string(Seats()));
 }
 

@@ -50,7 +50,12 @@ TEST_F(Challenge, IsForTwoWhateverTheLastTableWasFor) {
   SignInBoth(2500);
   OpenPrivateTable(world, ann, 4, "Classic");
   LeaveTable(ann);
+  OpenTablePopup(world, ann, "ButtonPrivateTable");
+  EXPECT_EQ(ann.Text("NoOfPlayers"), "4 players");
+  EXPECT_EQ(ann.Text("CreateTable"), "Create for 4");
+  ann.Tap("ButtonClosePopup");
   PickBen();
+  EXPECT_EQ(ann.Text("NoOfPlayers"), "2 players");
   ann.Tap("NoOfPlayers");
   EXPECT_FALSE(ann.Sees("Option_3")) << "a challenge offers a table of four";
   EXPECT_EQ(ann.Text("CreateTable"), "Create for 2");

@@ -109,14 +109,14 @@ TEST_P(Panels, APrivateTableCountsItsPlayersAndCanBeLeftAtNoCost) {
   const std::string code = OpenPrivateTable(world, ann, 3, "Classic");
   JoinPrivateTable(world, bob, code);
   world.Wait(0.5);
-  EXPECT_EQ(ann.Text("TextPlayersHere"), "2 of 3 players are here");
+  EXPECT_EQ(ann.Text("TextPlayersHere"), "Players here: 2 of 3");
   EXPECT_FALSE(ann.Sees("StartGame"));
   Go(ann, {"ButtonShareCode"});
   EXPECT_THAT(ann.DeviceUse(), Contains(HasSubstr(code)));
 
   Go(bob, {"BackButton", "No", "BackButton", "Yes"});
   EXPECT_EQ(bob.Scene(), "Menu");
-  EXPECT_EQ(ann.Text("TextPlayersHere"), "1 of 3 players are here");
+  EXPECT_EQ(ann.Text("TextPlayersHere"), "Players here: 1 of 3");
   EXPECT_EQ(Gain(bob), 0);
 }
 

@@ -32,7 +32,7 @@ Item {
             y: 346
             width: panel.width
             horizontalAlignment: Text.AlignHCenter
-            text: panel.players + " of " + panel.seats + " players are here"
+            text: "Players here: " + panel.players + " of " + panel.seats
             size: 25
             color: Theme.mist
         },
