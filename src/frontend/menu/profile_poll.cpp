@@ -1,9 +1,10 @@
 #include "frontend/menu/profile_poll.h"
 
 #include "core/constants.h"
+#include "core/own_profile.h"
 #include "core/preferences.h"
 #include "core/rpc_controller.h"
-#include "platform/device/device.h"
+#include "platform/device/settings_store.h"
 
 namespace tavlora {
 
@@ -16,9 +17,7 @@ ProfilePoll::ProfilePoll() {
 
 void ProfilePoll::RequestPlayerProfileData() {
   if (Constants::Offline) return;
-  RPCController::Instance->UpdateUserDataOnLobbyLoad(
-      {{"UserId", Preferences::GetUserId()}, {"DeviceId", Device::UniqueId()}},
-      Guard(&OnUpdateUserProfileResponse));
+  RequestOwnProfile(Guard(&OnUpdateUserProfileResponse));
 }
 
 void ProfilePoll::OnUpdateUserProfileResponse(

@@ -14,6 +14,7 @@ class RoomReturn : public Component {
 
   // Leaves the room first, if there is one.
   static void Lobby();
+  // After an online game, once the server has told the gold that it left.
   static void LoadMenuScene();
 
   void Rejoin(const ModelSocialProfile::PresentRoomName& room);
@@ -23,11 +24,14 @@ class RoomReturn : public Component {
 
  private:
   void Awake() override;
+  Routine LoadMenuWithFreshProfile();
   void RejoinLater();
   void Rejoinwithwait();
   void OnJoinFailed() { RejoinLater(); }
 
+  static inline Ref<RoomReturn> Instance;
   ModelSocialProfile::PresentRoomName presentRoomNames;
+  bool profile_answered_ = false;
   RoutineHandle next_attempt_;
 };
 

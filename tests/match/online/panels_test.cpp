@@ -17,6 +17,13 @@ class Panels : public ::testing::WithParamInterface<bool>, public TableTest {
  protected:
   Panels() : TableTest({.referee = GetParam()}) {}
 
+  // Frame by frame, up to the menu's first.
+  std::string FirstGoldOfTheMenu(Phone& phone) {
+    for (int frame = 0; frame < 600 && phone.Scene() != "Menu"; ++frame) phone.Wait(1.0 / 60);
+    return phone.Text("GoldCounterLabel");
+  }
+  std::string GoldOf(Phone& phone) { return std::to_string(world.server().GoldOf(UserOf(phone))); }
+
   Phone& ann = Guest();
   Phone& bob = Guest();
 
@@ -148,6 +155,16 @@ TEST_P(Panels, ThePrizeOpensForTwoSecondsAndAResultCanBeShared) {
   Go(ann, {"Button_Share"});
   EXPECT_THAT(ann.DeviceUse(), Contains(HasSubstr("I won a game in Tavlora!")));
   EXPECT_GT(std::filesystem::file_size(ann.Folder() / "cache" / "shared img.png"), 10'000u);
+}
+
+TEST_P(Panels, TheMenuOpensWithTheGoldThatTheTableHasLeft) {
+  SitDown(world, phones, TableKind::OneOnOne);
+  for (const char* button : {"ButtonMenu", "ButtonExit", "Button_Yes"}) bob.Tap(button);
+  EXPECT_EQ(FirstGoldOfTheMenu(bob), GoldOf(bob));
+  AwaitSight(world, ann, "WinPopup");
+  ann.Tap("Button_Lobby");
+  EXPECT_EQ(FirstGoldOfTheMenu(ann), GoldOf(ann));
+  EXPECT_EQ(GoldOf(ann), "2600");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Panels, ::testing::Bool(),
