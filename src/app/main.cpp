@@ -18,8 +18,11 @@ int main(int argc, char** argv) try {
   if (const int* exit_code = std::get_if<int>(&parsed)) return *exit_code;
   if (!HasDisplay()) throw std::runtime_error("there is no display to show the game on");
 
-  Game game(std::get<Options>(parsed), Engine::Display::kWindow);
-  game.engine().RunUntilQuit();
+  const Options& options = std::get<Options>(parsed);
+  Game game(options, Engine::Display::kWindow);
+  // Another profile is another phone, best seen beside the first.
+  game.engine().RunUntilQuit(options.profile.empty() ? Engine::Place::kDesktops
+                                                     : Engine::Place::kBeside);
 } catch (const std::exception& error) {
   std::cerr << "tavlora: " << error.what() << '\n';
   return 1;

@@ -26,7 +26,7 @@ std::string CheckProfileName(const std::string& text) {
 
 std::string CheckNotEmpty(const std::string& text) { return text.empty() ? "it is empty" : ""; }
 
-void Describe(CLI::App& parser, Options& options, std::string& profile) {
+void Describe(CLI::App& parser, Options& options) {
   parser
       .add_option("--server", options.server,
                   "The server to play on. Without one: this machine's, started if need be")
@@ -40,7 +40,9 @@ void Describe(CLI::App& parser, Options& options, std::string& profile) {
       ->type_name("DIR")
       ->default_str(options.data.string())
       ->check(CheckNotEmpty);
-  parser.add_option("--profile", profile, "Another player on this machine, with an own account")
+  parser
+      .add_option("--profile", options.profile,
+                  "Another player on this machine, with an own account")
       ->type_name("NAME")
       ->check(CheckProfileName);
   parser.add_option("--store-link", options.store_link, "The page for inviting and rating")
@@ -58,12 +60,11 @@ void Describe(CLI::App& parser, Options& options, std::string& profile) {
 
 std::variant<Options, int> ParseOptions(Program program, int argc, const char* const* argv) {
   Options options{.data = Device::DefaultDataFolder()};
-  std::string profile;
   const bool drive = program == Program::kDrive;
   CLI::App parser(drive ? "Tavlora off screen, driven by one command a line."
                         : "Tavlora, a Ludo game for one phone or many.",
                   drive ? "tavlora-drive" : "tavlora");
-  Describe(parser, options, profile);
+  Describe(parser, options);
   if (drive) parser.add_option("--seed", options.seed, "Makes the dice repeatable")->type_name("N");
 
   try {
@@ -76,7 +77,7 @@ std::variant<Options, int> ParseOptions(Program program, int argc, const char* c
   }
   while (options.server && options.server->ends_with('/')) options.server->pop_back();
   options.server_data = options.data / "server";
-  if (!profile.empty()) options.data = options.data / "profiles" / profile;
+  if (!options.profile.empty()) options.data = options.data / "profiles" / options.profile;
   return options;
 }
 

@@ -15,6 +15,8 @@ struct Options {
   std::optional<std::string> server;
   unsigned short port = net::kDefaultPort;
   std::filesystem::path data;
+  // Another player on this machine, whose data lies within `data`; empty for the first.
+  std::string profile;
   // For the server that the game starts itself, which all profiles share.
   std::filesystem::path server_data;
   std::string store_link = BuildSettings::StoreLink;

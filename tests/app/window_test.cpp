@@ -30,7 +30,9 @@ void Poll(const std::string& what, const std::function<bool()>& condition) {
 // An X server with no window manager, so that the game's window lies in its corner, unscaled.
 class Desktop {
  public:
-  Desktop() { setenv("DISPLAY", (":" + xvfb_.ReadLine(60s).value()).c_str(), 1); }
+  explicit Desktop(int width = 540) : width_(width) {
+    setenv("DISPLAY", (":" + xvfb_.ReadLine(60s).value()).c_str(), 1);
+  }
   // A killed one would leave its socket behind.
   ~Desktop() {
     kill(xvfb_.pid(), SIGTERM);
@@ -47,19 +49,31 @@ class Desktop {
   std::uint32_t ColourAt(Point at) const {
     std::ifstream screen(folder_.path() / "Xvfb_screen0", std::ios::binary);
     std::uint32_t pixel = 0;
-    screen.seekg(-4 * ((kHeight - at.y) * kWidth - at.x), std::ios::end);
+    screen.seekg(-4 * ((kHeight - at.y) * width_ - at.x), std::ios::end);
     screen.read(reinterpret_cast<char*>(&pixel), sizeof pixel);
     return pixel & 0xFFFFFF;
   }
 
+  // Left edge and width of each of the game's windows.
+  std::vector<std::pair<int, int>> Windows() const {
+    ChildProcess search({"xdotool", "search", "--onlyvisible", "--name", "^Tavlora$",
+                         "getwindowgeometry", "--shell", "%@"});
+    std::vector<std::pair<int, int>> windows;
+    while (const auto line = search.ReadLine(10s)) {
+      if (line->starts_with("X=")) windows.emplace_back(std::stoi(line->substr(2)), 0);
+      if (line->starts_with("WIDTH=")) windows.back().second = std::stoi(line->substr(6));
+    }
+    return windows;
+  }
+
  private:
-  static constexpr int kWidth = 540;
   static constexpr int kHeight = 1100;
 
+  const int width_;
   TempFolder folder_;
   ChildProcess xvfb_{{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-fbdir", folder_.path(),
                       "-screen", "0",
-                      std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24"}};
+                      std::to_string(width_) + "x" + std::to_string(kHeight) + "x24"}};
 };
 
 // The real window meets a driven phone at the server that it has started. That phone takes each
@@ -112,6 +126,30 @@ TEST_F(RealWindow, GetsToAFirstRollByRealClicksOnTheServerThatItStarts) {
     desktop.Click(die);
     return std::ranges::count(phone.DeviceUse(), "sound DiceRoll") > 0;
   });
+}
+
+// With no window manager the first window lies in the corner, and another profile's beside it.
+TEST(Profiles, OpenTheirWindowsSideBySide) {
+  Desktop desktop(1400);
+  TempFolder data;
+  const std::string port = std::to_string(TestServer().Port());
+  const auto game = [&](const std::vector<std::string>& more) {
+    std::vector<std::string> command{"env",    "QT_QPA_PLATFORM=xcb", ProgramPath("tavlora"),
+                                     "--data", data.path(),           "--port",
+                                     port};
+    command.insert(command.end(), more.begin(), more.end());
+    return std::make_unique<ChildProcess>(command);
+  };
+  const auto first = game({});
+  const auto second = game({"--profile", "anna"});
+  std::vector<std::pair<int, int>> windows;
+  Poll("two windows", [&] { return (windows = desktop.Windows()).size() == 2; });
+  std::ranges::sort(windows);
+  const auto [left, left_width] = windows[0];
+  const auto [right, right_width] = windows[1];
+  EXPECT_EQ(left, 0);
+  EXPECT_GE(right, left + left_width);
+  EXPECT_LE(right + right_width, 1400);
 }
 
 }  // namespace

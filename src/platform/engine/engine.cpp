@@ -50,11 +50,11 @@ void Engine::Post(Action action) { posted.push_back(std::move(action)); }
 void Engine::Quit() { quitting = true; }
 bool Engine::IsQuitting() { return quitting; }
 
-void Engine::RunUntilQuit() {
+void Engine::RunUntilQuit(Place place) {
   QElapsedTimer wall;
   wall.start();
   Frame(0);
-  stage_->ShowWindow();
+  stage_->ShowWindow(place == Place::kBeside);
 
   // Frames run from here and not from the timer's signal, so that no exception crosses Qt.
   QTimer tick;

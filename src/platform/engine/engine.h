@@ -16,6 +16,9 @@ class Stage;
 class Engine {
  public:
   enum class Display { kWindow, kOffScreen };
+  // Where the window opens: where the desktop puts it, or to the right of the middle, beside a
+  // window that the desktop has put there.
+  enum class Place { kDesktops, kBeside };
 
   explicit Engine(Display display, const std::filesystem::path& assets = AssetsBesideProgram());
   ~Engine();
@@ -33,7 +36,7 @@ class Engine {
   static inline Signal<bool> FocusChanged;
 
   // Shows the window and runs frames on the wall clock until the app ends.
-  void RunUntilQuit();
+  void RunUntilQuit(Place place = Place::kDesktops);
   // Ends every component, also those that survive a scene load.
   void DestroyScenes();
 

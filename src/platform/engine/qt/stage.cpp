@@ -101,10 +101,11 @@ void Stage::SetUpQml() {
   });
 }
 
-void Stage::ShowWindow() {
-  const double room = window_->screen()->availableGeometry().height() * 0.94;
-  const double scale = std::min(1.0, room / kScreenHeight);
+void Stage::ShowWindow(bool beside) {
+  const QRect desk = window_->screen()->availableGeometry();
+  const double scale = std::min(1.0, desk.height() * 0.94 / kScreenHeight);
   window_->resize(qRound(kScreenWidth * scale), qRound(kScreenHeight * scale));
+  if (beside) PlaceBeside(desk);
   window_->setMinimumSize({270, 480});
   window_->setTitle("Tavlora");
   window_->setIcon(QIcon(AssetUrl("pictures/logo_die.svg").toLocalFile()));
@@ -113,6 +114,15 @@ void Stage::ShowWindow() {
   });
   WatchFocus();
   window_->show();
+}
+
+// To the right of a window in the middle of the desktop, or of one in its corner.
+void Stage::PlaceBeside(const QRect& desk) {
+  constexpr int kGap = 24;
+  const int middle = desk.left() + desk.width() / 2;
+  const int x = std::max(middle + window_->width() / 2, desk.left() + window_->width()) + kGap;
+  window_->setPosition(std::min(x, desk.right() + 1 - window_->width()),
+                       desk.top() + (desk.height() - window_->height()) / 2);
 }
 
 // Being behind another window is not being in the background.

@@ -15,6 +15,7 @@ class QQmlEngine;
 class QQuickItem;
 class QQuickRenderControl;
 class QQuickWindow;
+class QRect;
 
 namespace tavlora {
 
@@ -28,7 +29,7 @@ class Stage {
   ~Stage();
   static Stage& Get() { return *current_; }
 
-  void ShowWindow();
+  void ShowWindow(bool beside);
   QQuickWindow& window() const { return *window_; }
   QQuickItem& root() const { return *root_; }
   // The 540 by 960 units that are scaled into the window.
@@ -50,6 +51,7 @@ class Stage {
 
  private:
   void SetUpQml();
+  void PlaceBeside(const QRect& desk);
   void WatchFocus();
   QQuickItem* CreateFrom(QQmlComponent& component, QQuickItem& parent);
 
