@@ -80,6 +80,7 @@ std::string Driver::Dispatch(std::string_view line) {
       {"look", &Driver::Look},         //
       {"board", &Driver::Board},       //
       {"shot", &Driver::Shot},         //
+      {"size", &Driver::Size},         //
       {"device", &Driver::DeviceUse},  //
       {"stored", &Driver::Stored},     //
       {"launch", &Driver::Launch},     //
@@ -178,6 +179,15 @@ std::string Driver::Board(std::string_view) { return json::Write(ReadBoard()); }
 
 std::string Driver::Shot(std::string_view arguments) {
   if (!Screen::Capture(arguments)) throw Refusal("cannot write " + Quoted(arguments));
+  return kNothing;
+}
+
+// As a phone of another shape would be.
+std::string Driver::Size(std::string_view arguments) {
+  constexpr int kSmallest = 200;
+  constexpr int kLargest = 4000;
+  const int width = NumberBetween<int>(TakeWord(arguments), kSmallest, kLargest);
+  Screen::Resize(width, NumberBetween<int>(arguments, kSmallest, kLargest));
   return kNothing;
 }
 

@@ -35,6 +35,7 @@ class Driver {
   std::string Look(std::string_view arguments);
   std::string Board(std::string_view arguments);
   std::string Shot(std::string_view arguments);
+  std::string Size(std::string_view arguments);
   std::string DeviceUse(std::string_view arguments);
   std::string Stored(std::string_view arguments);
   std::string Launch(std::string_view arguments);

@@ -16,7 +16,11 @@ class TableSights : public TableTest {
     world.Wait(0.6);
     const auto shots = ProgramPath("../shots/table");
     std::filesystem::create_directories(shots);
-    phone.Shot(shots / ((file.empty() ? name : file) + ".png"));
+    const std::string shot = file.empty() ? name : file;
+    phone.Shot(shots / (shot + ".png"));
+    phone.Do("size 540 1260");
+    phone.Shot(shots / (shot + "-tall.png"));
+    phone.Do("size 540 960");
   }
 };
 
@@ -36,6 +40,7 @@ TEST_F(TableSights, FromTheWaitingPanelsToTheResult) {
   Keep(ann, "PlayerTimerImage");
   Go(ann, {"ChatButton"});
   ann.Type("Message", "Good luck, Bob! May the dice be kind to both of us, and the best win!");
+  Keep(ann, "Message/FieldCount", "ChatTyped");
   Go(ann, {"ButtonSendMessage", "ChatButton"});
   Keep(ann, "ChatPopup");
   Go(ann, {"ButtonCloseChat"});
