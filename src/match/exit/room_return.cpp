@@ -28,7 +28,9 @@ void RoomReturn::Awake() {
 void RoomReturn::Lobby() { PhotonManager::Instance->OnLeaveRoom(LoadMenuScene); }
 
 void RoomReturn::LoadMenuScene() {
-  if (!Instance || Constants::IsLocalGame() || Constants::Offline) return LoadMenu();
+  // Without a connection the menu asks once it has one.
+  const bool connected = net::RoomClient::Instance().IsConnectedAndReady();
+  if (!Instance || !connected || Constants::IsLocalGame() || Constants::Offline) return LoadMenu();
   Instance->Run(Instance->LoadMenuWithFreshProfile());
 }
 
