@@ -1,4 +1,4 @@
-"""How loud mono samples are."""
+"""How loud mono samples are, and how to make them louder without passing a peak."""
 
 import math
 import struct
@@ -38,3 +38,27 @@ def loudest_mean(squares, rate):
         sums.append(sums[-1] + square)
     starts = range(0, max(1, len(squares) - width + 1), hop)
     return max((sums[min(start + width, len(squares))] - sums[start]) / width for start in starts)
+
+
+def rounded(samples, ceiling, knee=0.85):
+    """`samples` with what rises past `knee` of the `ceiling` bent smoothly under it."""
+    bend = knee * ceiling
+    room = ceiling - bend
+    return [sample if abs(sample) <= bend else
+            math.copysign(bend + room * math.tanh((abs(sample) - bend) / room), sample) for sample in samples]
+
+
+def louder_under(samples, rate, loudness, measure, peak_limit, steps=20):
+    """`samples` brought to `loudness` dB by their `measure`, their tops rounded off to stay under
+    `peak_limit` dB. A knock's loudest 50 ms is mostly its first few milliseconds, so a plain gain
+    stops at the peak well short of the aim. Bending the top few dB of those milliseconds reaches it
+    and keeps the ring and the room in proportion; a limiter would have to lift them far more."""
+    ceiling = 10 ** (peak_limit / 20)
+    gain = ceiling / max(map(abs, samples))
+    for _ in range(steps):
+        result = rounded([gain * sample for sample in samples], ceiling)
+        miss = loudness - figures(result, rate)[measure]
+        if abs(miss) < 0.02:
+            break
+        gain *= 10 ** (miss / 20)
+    return result

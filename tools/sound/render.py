@@ -60,8 +60,8 @@ def samples_of(path):
 def finish(parts, path, seconds, loudness, peak_limit=PEAK_LIMIT, reverb=None, start=0.0, fade=0.05,
            measure="loudest"):
     """Mixes (file, gain) parts to mono, cuts `seconds` from `start`, and writes 16-bit at GAME_RATE
-    with its `measure` ("loudest" 50 ms or whole "rms") at `loudness` dB, unless that would push
-    the peak over `peak_limit`. Everything under 50 Hz goes: a phone's speaker cannot play it.
+    with its `measure` ("loudest" 50 ms or whole "rms") at `loudness` dB and its peak no higher than
+    `peak_limit`. Everything under 50 Hz goes: a phone's speaker cannot play it.
     A sound fades out over its last `fade` seconds; a loop (fade 0) is cut as it is."""
     work = parts[0][0].with_name(path.stem + ".mixed.wav")
     inputs = [item for file, gain in parts for item in ("-v", gain, file)]
@@ -72,8 +72,15 @@ def finish(parts, path, seconds, loudness, peak_limit=PEAK_LIMIT, reverb=None, s
     sox(*(["-m"] if len(parts) > 1 else []), *inputs, "-e", "floating-point", work, *effects)
     samples, rate = samples_of(work)
     measured = levels.figures(samples, rate)
-    gain = min(loudness - measured[measure], peak_limit - measured["peak"])
-    sox(work, "-b", 16, "-e", "signed-integer", path, "gain", f"{gain:.2f}")
+    gain = loudness - measured[measure]
+    if measured["peak"] + gain <= peak_limit:
+        sox(work, "-b", 16, "-e", "signed-integer", path, "gain", f"{gain:.2f}")
+    else:
+        louder = levels.louder_under(samples, rate, loudness, measure, peak_limit)
+        raw = work.with_suffix(".f32")
+        raw.write_bytes(struct.pack(f"<{len(louder)}f", *louder))
+        sox("-t", "f32", "-r", rate, "-c", 1, raw, "-b", 16, "-e", "signed-integer", path)
+        raw.unlink()
     work.unlink()
 
 
