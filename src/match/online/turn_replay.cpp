@@ -24,7 +24,7 @@ void ReturnFromBackgroundData(const PlayerController& player, int BgCount) {
 
 void StoreTurn(const auto& record) {
   Preferences::SetTurn(json::Write(record));
-  SettingsStore::SetString(Constants::KEY_COLOR, record.Color.str());
+  Preferences::SetMovingColor(record.Color.str());
 }
 
 bool IsOut(const PlayerController& player, int BgCount) {
