@@ -190,6 +190,11 @@ TEST(Floors, PlantedIncludesAreJudgedByTheFloors) {
        {{"platform/x/a.h", "platform/y/b.h"}, {"platform/y/b.cpp", "platform/x/a.h"}},
        true},
       {"the menu from the board", {{"board/a.cpp", "frontend/menu.h"}}, true},
+      {"a loop through a folder and two of the floor's own files",
+       {{"match/a.cpp", "match/b.h"},
+        {"match/b.cpp", "match/x/c.h"},
+        {"match/x/c.cpp", "match/a.h"}},
+       true},
       {"Qt inside platform", {{"platform/engine/qt/a.cpp", "QObject"}}, false},
       {"Qt's header in app", {{"app/a.cpp", "platform/engine/qt/host.h"}}, false},
       {"the engine from match", {{"match/a.cpp", "platform/engine/component.h"}}, false},
@@ -202,11 +207,6 @@ TEST(Floors, PlantedIncludesAreJudgedByTheFloors) {
       {"a header of the floor's own that its folders share",
        {{"server/tables.h", "server/rooms/rooms.h"}, {"server/rooms/rooms.h", "server/clock.h"}},
        false},
-      {"a loop through a folder and two of the floor's own files",
-       {{"match/a.cpp", "match/b.h"},
-        {"match/b.cpp", "match/x/c.h"},
-        {"match/x/c.cpp", "match/a.h"}},
-       true},
   };
   for (const auto& [what, planted, broken] : cases) {
     SCOPED_TRACE(what);
