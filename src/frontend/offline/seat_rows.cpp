@@ -1,6 +1,7 @@
 #include "frontend/offline/seat_rows.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "frontend/offline/menu_color_setup.h"
 
