@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/constants.h"
+#include "core/preferences.h"
 #include "platform/device/settings_store.h"
 #include "platform/engine/random.h"
 
@@ -87,7 +88,7 @@ void LocalMatch::PinChosen(rules::PinId pin) {
   if (!move) return;
   if (move->from != rules::kYard) {
     const Utility::ColorIndex color = game_.gamePlayers[move->seat]->ColorIndex();
-    SettingsStore::SetString(Constants::KEY_COLOR, Utility::ColorName(color));
+    Preferences::SetMovingColor(Utility::ColorName(color));
   }
   const rules::Outcome outcome = rules::Choose(board_, turn_, pin.pin).value();
   view_.PlayMove(*move, outcome, board_);
