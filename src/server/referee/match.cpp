@@ -1,5 +1,8 @@
 #include "server/referee/match.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "core/constants.h"
 #include "core/records/pin_lists.h"
 #include "server/referee/limits.h"
@@ -45,34 +48,36 @@ void Match::Hear(Player& sender, const net::EventView& event, Time now) {
 }
 
 void Match::Roll(const Player& mover, Time now) {
-  rules::Turn& play = turn_->play;
+  Turn& turn = Running();
+  rules::Turn& play = turn.play;
   rules::Roll(board_, play, rules::DrawnNumber(board_, play, dice_()));
-  if (play.step == rules::Step::Done) turn_->deadline = now + kReportTime;
-  announcer_.TellAll(Constants::RESPONSE_DICE_NUMBER, RollOf(mover, *turn_));
+  if (play.step == rules::Step::Done) turn.deadline = now + kReportTime;
+  announcer_.TellAll(Constants::RESPONSE_DICE_NUMBER, RollOf(mover, turn));
 }
 
 // Of all that a phone says about its move, only the pin counts.
 void Match::Pick(const Player& mover, std::string_view content, Time now) {
   const Result<PinSelectModel> choice = json::Read<PinSelectModel>(content);
   const std::optional<rules::PinNumber> pin = choice ? ChosenPin(*choice) : std::nullopt;
-  const auto move = pin ? rules::PlanMove(board_, turn_->play, *pin) : std::nullopt;
+  Turn& turn = Running();
+  const auto move = pin ? rules::PlanMove(board_, turn.play, *pin) : std::nullopt;
   if (!move) return;
-  turn_->outcome = *rules::Choose(board_, turn_->play, *pin);
-  turn_->deadline = now + kReportTime;
+  turn.outcome = rules::Choose(board_, turn.play, *pin).value();
+  turn.deadline = now + kReportTime;
   PinSelectModel made = DescribeMove(mover.user, *move);
-  made.IsRepeatMyTurn = turn_->outcome.extra_turn;
+  made.IsRepeatMyTurn = turn.outcome.extra_turn;
   announcer_.TellAll(Constants::RESPONSE_PIN_SELECTED, made);
-  if (turn_->outcome.reached_home) {
-    announcer_.TellAll(Constants::PIN_WIN_HOME, FinishedMove(board_, mover, *turn_));
+  if (turn.outcome.reached_home) {
+    announcer_.TellAll(Constants::PIN_WIN_HOME, FinishedMove(board_, mover, turn));
   }
 }
 
 void Match::TimeOut(Time now) {
-  turn_->play.step == rules::Step::Done ? EndTurn(now) : MissTurn(now);
+  Running().play.step == rules::Step::Done ? EndTurn(now) : MissTurn(now);
 }
 
 void Match::EndTurn(Time now) {
-  const std::optional<rules::Turn> next = rules::NextTurn(board_, turn_->play);
+  const std::optional<rules::Turn> next = rules::NextTurn(board_, Running().play);
   if (next && !rules::IsDecided(board_)) return GiveTurn(*next, now);
   turn_.reset();
 }
@@ -83,12 +88,12 @@ void Match::GiveTurn(const rules::Turn& play, Time now) {
 }
 
 void Match::MissTurn(Time now) {
-  Player& mover = roster_.At(turn_->play.seat);
+  Player& mover = roster_.At(Running().play.seat);
   ++mover.absences;
   announcer_.TellAll(Constants::DESTROY_PIN,
                      BackgroundUserId{mover.user, mover.absences, mover.position});
   if (mover.absences >= kAbsencesToBeOut) return Eject(mover, now);
-  rules::Pass(turn_->play);
+  rules::Pass(Running().play);
   EndTurn(now);
 }
 
@@ -121,6 +126,13 @@ void Match::Eject(Player& player, Time now) {
   if (!turn_) return;
   rules::Leave(board_, turn_->play, player.position);
   if (player.position == turn_->play.seat || rules::IsDecided(board_)) EndTurn(now);
+}
+
+Turn& Match::Running() { return const_cast<Turn&>(std::as_const(*this).Running()); }
+
+const Turn& Match::Running() const {
+  if (!turn_) throw std::logic_error("the match is decided and has no turn");
+  return *turn_;
 }
 
 std::vector<UserId> Match::Winners() {
