@@ -12,7 +12,7 @@ namespace {
 
 using namespace ModelSocialProfile;
 
-DiceNumberModel RollOf(const Player& mover, const Turn& turn) {
+DiceNumberModel RollOf(const Player& mover, const TurnInPlay& turn) {
   return {mover.user, turn.play.seat, turn.play.die};
 }
 
@@ -48,7 +48,7 @@ void Match::Hear(Player& sender, const net::EventView& event, Time now) {
 }
 
 void Match::Roll(const Player& mover, Time now) {
-  Turn& turn = Running();
+  TurnInPlay& turn = Running();
   rules::Turn& play = turn.play;
   rules::Roll(board_, play, rules::DrawnNumber(board_, play, dice_()));
   if (play.step == rules::Step::Done) turn.deadline = now + kReportTime;
@@ -59,7 +59,7 @@ void Match::Roll(const Player& mover, Time now) {
 void Match::Pick(const Player& mover, std::string_view content, Time now) {
   const Result<PinSelectModel> choice = json::Read<PinSelectModel>(content);
   const std::optional<rules::PinNumber> pin = choice ? ChosenPin(*choice) : std::nullopt;
-  Turn& turn = Running();
+  TurnInPlay& turn = Running();
   const auto move = pin ? rules::PlanMove(board_, turn.play, *pin) : std::nullopt;
   if (!move) return;
   turn.outcome = rules::Choose(board_, turn.play, *pin).value();
@@ -83,7 +83,7 @@ void Match::EndTurn(Time now) {
 }
 
 void Match::GiveTurn(const rules::Turn& play, Time now) {
-  turn_ = Turn{.play = play, .deadline = now + kTurnTime};
+  turn_ = TurnInPlay{.play = play, .deadline = now + kTurnTime};
   announcer_.TellAll(Constants::SET_TURN, NewTurn(board_, roster_, play.seat));
 }
 
@@ -106,7 +106,8 @@ void Match::GoToBackground(Player& player, Time now) {
 void Match::TellCaptures(const Player& player, Time now) {
   for (const Player& other : roster_.With(Standing::Seated)) {
     if (!board_.seats[other.position].captured) continue;
-    const Turn past{.play = {.seat = other.position, .step = rules::Step::Done}, .deadline = now};
+    const TurnInPlay past{.play = {.seat = other.position, .step = rules::Step::Done},
+                          .deadline = now};
     announcer_.Tell(player, Constants::FOREGROUND_COUNT, RunningTurn(board_, other, past, now));
   }
 }
@@ -128,9 +129,9 @@ void Match::Eject(Player& player, Time now) {
   if (player.position == turn_->play.seat || rules::IsDecided(board_)) EndTurn(now);
 }
 
-Turn& Match::Running() { return const_cast<Turn&>(std::as_const(*this).Running()); }
+TurnInPlay& Match::Running() { return const_cast<TurnInPlay&>(std::as_const(*this).Running()); }
 
-const Turn& Match::Running() const {
+const TurnInPlay& Match::Running() const {
   if (!turn_) throw std::logic_error("the match is decided and has no turn");
   return *turn_;
 }

@@ -37,15 +37,15 @@ class Match {
   void GiveTurn(const rules::Turn& play, Time now);
   void MissTurn(Time now);
   void GoToBackground(Player& player, Time now);
-  Turn& Running();
-  const Turn& Running() const;
+  TurnInPlay& Running();
+  const TurnInPlay& Running() const;
 
   Roster& roster_;
   Announcer& announcer_;
   Dice dice_;
   rules::Board board_;
   // None once the match is decided.
-  std::optional<Turn> turn_;
+  std::optional<TurnInPlay> turn_;
 };
 
 }  // namespace tavlora::server::referee
