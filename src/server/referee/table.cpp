@@ -162,8 +162,8 @@ void Table::StartMatch(Time now) {
     announcer_.TellAll(Constants::START_PRIVATE_GAME, json::Any());
   }
   for (const Player& player : roster_.Listed()) announcer_.TellStart(player);
-  match_.emplace(terms_, roster_, announcer_, std::move(dice_), now);
-  Enter(Phase::Playing, match_->Deadline());
+  const Match& match = match_.emplace(terms_, roster_, announcer_, std::move(dice_), now);
+  Enter(Phase::Playing, match.Deadline());
 }
 
 // Asks again at the deadline, for as long as the room lasts.
