@@ -6,6 +6,7 @@
 #include "core/preferences.h"
 #include "platform/device/settings_store.h"
 #include "platform/engine/random.h"
+#include "rules/board.h"
 
 namespace tavlora {
 namespace {
@@ -16,7 +17,7 @@ constexpr double kHandOverSeconds = 0.5;
 int TakePlayerCount() {
   const int players = SettingsStore::GetInt(Constants::KEY_PLAYERS);
   SettingsStore::Delete(Constants::KEY_PLAYERS);
-  return players == 3 || players == 4 ? players : 2;
+  return rules::IsPlayerCount(players) ? players : rules::kFewestPlayers;
 }
 
 // The set-up's lists are keyed by row, in any order.
@@ -29,7 +30,7 @@ Value ValueOfRow(const std::vector<std::pair<int, Value>>& list, int row, Value 
 rules::Board PinEnableDisableByMode(GameController& game, int players) {
   const rules::Board empty = GameController::EmptyBoard();
   const rules::Board board =
-      rules::NewBoard(empty.variant, players, empty.teams && players == rules::kSeats);
+      rules::NewBoard(empty.variant, players, empty.teams && rules::AllowsTeams(players));
   for (const auto& player : game.gamePlayers) {
     player->object().SetActive(board.seats[player->seat()].playing);
     if (board.teams) player->TxtCountryName.Set(TeamName(player->seat()));
