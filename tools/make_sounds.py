@@ -2,14 +2,14 @@
 """Makes every sound of the game into assets/sounds: knocks synthesised here, music and jingles
 written as MIDI and played through a General MIDI soundfont. The same bytes come out on every run."""
 
+import argparse
 import sys
 import tempfile
 from pathlib import Path
 
-from sound import render
+from sound import levels, music, render
 from sound.knocks import BOARD, BUTTON, DIE, PIN, hit, place, seeded
 from sound.midi import Voice, piece
-from sound.music import loop
 
 FOLDER = Path(__file__).resolve().parent.parent / "assets" / "sounds"
 
@@ -107,36 +107,75 @@ JINGLES = {
 }
 
 
+# Each knock: how it is struck, seconds kept, loudness of its loudest 50 ms, seconds of fade.
+KNOCKS = {
+    "DiceRoll": (dice_roll, 0.5, CUE, 0.03),
+    "PinMove": (pin_step, 0.09, TAP, 0.02),
+    "SoundButtonClick": (button, 0.06, TAP, 0.02),
+}
+TOLERANCE = 1.0  # dB either side of the aim
+
+
+def aims():
+    """What each file is measured by, and the loudness in dB it is made for."""
+    return ({name: ("loudest", loudness) for name, (_, _, loudness, _) in KNOCKS.items()}
+            | {name: ("loudest", loudness) for name, (_, loudness, *_) in JINGLES.items()}
+            | {"SoundBgMusic": ("rms", music.LOUDNESS)})
+
+
 def make(work):
-    def knock(name, samples, seconds, loudness, fade=0.03):
-        source = render.write_samples(samples, work / f"{name}.wav")
+    for name, (strike, seconds, loudness, fade) in KNOCKS.items():
+        source = render.write_samples(strike(), work / f"{name}.wav")
         render.finish([(source, 1)], FOLDER / f"{name}.wav", seconds, loudness,
                       reverb=[12, 50, 25, 100, 0, -8], fade=fade)
-
-    knock("DiceRoll", dice_roll(), 0.5, CUE)
-    knock("PinMove", pin_step(), 0.09, TAP, fade=0.02)
-    knock("SoundButtonClick", button(), 0.06, TAP, fade=0.02)
     down = render.write_samples(pin_set_down(), work / "down.wav")
     for name, (seconds, loudness, fade, knock_gain, song) in JINGLES.items():
         played = render.synthesise(song, work / f"{name}.song.wav")
         parts = [(played, 1)] + ([(down, knock_gain)] if knock_gain else [])
         render.finish(parts, FOLDER / f"{name}.wav", seconds, loudness, fade=fade)
-    music = loop()
-    played = render.synthesise(music.song, work / "music.wav")
-    render.finish([(played, 1)], FOLDER / "SoundBgMusic.wav", music.seconds, music.loudness,
-                  start=music.seconds, fade=0, measure="rms")
+    menu = music.loop()
+    played = render.synthesise(menu.song, work / "music.wav")
+    render.finish([(played, 1)], FOLDER / "SoundBgMusic.wav", menu.seconds, menu.loudness,
+                  start=menu.seconds, fade=0, measure="rms")
+
+
+def check():
+    """Prints each file's aim beside what it measures; false if one misses, or has no aim or no file."""
+    wanted, good = aims(), True
+    for name in sorted(set(wanted) | {file.stem for file in FOLDER.glob("*.wav")}):
+        file = FOLDER / f"{name}.wav"
+        if name not in wanted or not file.exists():
+            print(f"{file.name:22} {'is missing' if name in wanted else 'has no aim'}")
+            good = False
+            continue
+        measure, aim = wanted[name]
+        figures = levels.figures(*levels.read_wav16(file))
+        faults = faults_of(figures, measure, aim)
+        print(f"{file.name:22} {'loudest 50 ms' if measure == 'loudest' else 'whole rms':13} aim {aim:6.1f}  "
+              f"measured {figures[measure]:6.1f}  peak {figures['peak']:5.1f} dB  {', '.join(faults) or 'ok'}")
+        good &= not faults
+    return good
+
+
+def faults_of(figures, measure, aim):
+    off = figures[measure] - aim
+    # The rounding to 16 bits can land a hair over the limit.
+    over = figures["peak"] > render.PEAK_LIMIT + 0.01
+    return ([f"off by {off:+.1f} dB"] if abs(off) > TOLERANCE else []) + (["peak over the limit"] if over else [])
 
 
 def main():
-    render.install_missing()
-    render.need_tools()
-    FOLDER.mkdir(parents=True, exist_ok=True)
-    with tempfile.TemporaryDirectory() as work:
-        make(Path(work))
-    for file in sorted(FOLDER.glob("*.wav")):
-        figures = render.levels(file)
-        print(f"{file.name:22} peak {figures['peak']:6.1f}  rms {figures['rms']:6.1f}  "
-              f"loudest 50 ms {figures['loudest']:6.1f} dB", file=sys.stderr)
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--check", action="store_true", help="only measure the files there are")
+    if not parser.parse_args().check:
+        render.install_missing()
+        render.need_tools()
+        FOLDER.mkdir(parents=True, exist_ok=True)
+        with tempfile.TemporaryDirectory() as work:
+            make(Path(work))
+    if not check():
+        sys.exit(f"Some sounds are more than {TOLERANCE:g} dB off their aim, peak over {render.PEAK_LIMIT:g} dB, "
+                 "or have no aim or no file")
 
 
 if __name__ == "__main__":

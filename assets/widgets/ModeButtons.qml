@@ -1,12 +1,16 @@
 import QtQuick
 
-// The choice of rules in a launch popup.
+// The choice of rules in a launch popup: a button for each mode, named and labelled by the game.
 Row {
-    property var names: ["ButtonClassicMode", "ButtonQuickMode", "ButtonMasterMode"]
+    property var modes: []
+    property var names: []
 
+    objectName: "ModeButtons"
     spacing: 10
 
-    SlabButton { objectName: names[0]; width: 140; size: 24; face: "Common/btn_darkgreen"; text: "Classic" }
-    SlabButton { objectName: names[1]; width: 140; size: 24; face: "Common/btn_lightgreen"; text: "Quick" }
-    SlabButton { objectName: names[2]; width: 140; size: 24; face: "Common/btn_lightgreen"; text: "Master" }
+    Repeater {
+        model: modes
+
+        SlabButton { objectName: names[index]; width: 140; size: 24; face: "Common/btn_lightgreen"; text: modelData }
+    }
 }

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "board/stacking.h"
-#include "core/constants.h"
 #include "core/game_sound_manger.h"
-#include "platform/device/settings_store.h"
+#include "core/preferences.h"
 
 namespace tavlora {
 namespace {
@@ -171,7 +170,7 @@ Routine PinMovement::PinBite(rules::Move move, rules::Outcome outcome) {
 
 void PinMovement::CheckWinner(rules::Seat seat) const {
   const rules::Seat last_examined = pins_.State().teams ? rules::Partner(seat) : seat;
-  SettingsStore::SetInt(Constants::KEY_TEAM_UP_PIN_COUNT, CheckWinningStatus(last_examined));
+  Preferences::SetPinsHomeExamined(CheckWinningStatus(last_examined));
 }
 
 int PinMovement::CheckWinningStatus(rules::Seat playerTurnIndex) const {

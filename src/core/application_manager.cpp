@@ -2,9 +2,9 @@
 
 #include "core/picture_loader.h"
 #include "platform/device/device.h"
-#include "platform/device/digest.h"
 #include "platform/device/files.h"
 #include "platform/device/log.h"
+#include "platform/engine/digest.h"
 
 namespace tavlora {
 namespace {

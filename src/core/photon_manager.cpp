@@ -49,8 +49,6 @@ void PhotonManager::AttachEvent(EventHandler handler) {
   Client().SetEventHook(Guard(std::bind_front(&PhotonManager::EventCallback, this)));
 }
 
-void PhotonManager::DeAttachEvent() { Client().SetEventHook({}); }
-
 void PhotonManager::EventCallback(net::EventCode eventCode, const net::EventContent& content,
                                   int senderId) {
   if (const EventHandler handler = EventResponse) handler(eventCode, content, senderId);

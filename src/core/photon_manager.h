@@ -40,7 +40,6 @@ class PhotonManager : public Component, public net::RoomListener {
   }
   void Detach() { PhotonCallbacks = {}; }
   void AttachEvent(EventHandler handler);
-  void DeAttachEvent();
   void EventCallback(net::EventCode eventCode, const net::EventContent& content, int senderId);
   void AttachRpc(RpcHandler handler) { WebRpcResponse = std::move(handler); }
 

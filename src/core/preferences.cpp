@@ -109,16 +109,20 @@ void Preferences::SetCurrentGold(std::string_view gold) {
   SetUserProfile(std::move(*profile));
 }
 
+std::string Preferences::GetDeviceToken() {
+  return SettingsStore::GetString(Constants::KEY_DIVICE_TOKEN);
+}
+
 void Preferences::SetTurn(std::string_view Turn) {
   SettingsStore::SetString(Constants::KEY_PLAYER_TURN, Turn);
 }
 
-std::string Preferences::GetPlayerTurn() {
-  return SettingsStore::GetString(Constants::KEY_PLAYER_TURN);
+void Preferences::SetMovingColor(std::string_view color) {
+  SettingsStore::SetString(Constants::KEY_COLOR, color);
 }
 
-std::string Preferences::GetDeviceToken() {
-  return SettingsStore::GetString(Constants::KEY_DIVICE_TOKEN);
+void Preferences::SetPinsHomeExamined(int pins) {
+  SettingsStore::SetInt(Constants::KEY_TEAM_UP_PIN_COUNT, pins);
 }
 
 bool Preferences::IsOn(std::string_view key) { return SettingsStore::GetInt(key) == 0; }

@@ -30,13 +30,17 @@ class Preferences {
   // poll. A text that is no number leaves the profile as it is.
   static void SetCurrentGold(std::string_view gold);
 
-  static void SetTurn(std::string_view Turn);
-  static std::string GetPlayerTurn();
   static std::string GetDeviceToken();
 
   // A switch is stored as 0, or not at all, while it is on.
   static bool IsOn(std::string_view key);
   static void SetSwitch(std::string_view key, bool on);
+
+  // Stored for the record, and read by nothing: the latest turn message, the colour of the seat
+  // that moves, and the pins home of the seat whose win was examined last.
+  static void SetTurn(std::string_view Turn);
+  static void SetMovingColor(std::string_view color);
+  static void SetPinsHomeExamined(int pins);
 
   // With the profile's JSON, which is also published to the room.
   static inline Signal<const std::string&> ProfileStored;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/net/frames/room_info.h"
+#include "rules/geometry.h"
 
 namespace tavlora {
 
@@ -17,6 +18,12 @@ class Utility {
   enum MaterialType : int { Cell, Cell_Home, Pin_Box, Pin_Home_Bg, WinBox, PinTexture };
   enum PlayerAlignment : int { Left, Right };
   enum DiceAlignment : int { Bottom, Top };
+
+  // The side of the screen that a seat's panel is on: seats 0 and 1 on the left, clockwise from
+  // the bottom, and the other two on the right.
+  static constexpr PlayerAlignment AlignmentOf(rules::Seat seat) {
+    return seat < rules::kSeats / 2 ? Left : Right;
+  }
 
   // Pairs of a seat and its colour index, or its name.
   using ColorList = std::vector<std::pair<int, int>>;

@@ -42,10 +42,6 @@ void PeerEvents::RaiseEventPlayerLeftRoom() const {
   RaiseEvents(Constants::SendPlayerLeftRoom, OwnActor());
 }
 
-void PeerEvents::RaiseEventLeaveTeamup(int LeftPlayerId) {
-  RaiseEvents(Constants::LeaveGameTeamUp_Event, LeftPlayerId);
-}
-
 void PeerEvents::RaiseEventSendReConnect() { RaiseEvents(Constants::SendConnectEvent, OwnActor()); }
 
 void PeerEvents::RaiseEventSendWinnerUserData(const ModelJson::GetUserTotalGoldData& totals) {

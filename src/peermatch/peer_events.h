@@ -20,7 +20,6 @@ class PeerEvents : public ChatChannel {
 
   static void RaiseEventSendPlayerGameData(const ModelJson::PlayerGameProperties& record);
   void RaiseEventPlayerLeftRoom() const;
-  static void RaiseEventLeaveTeamup(int LeftPlayerId);
   static void RaiseEventSendReConnect();
   static void RaiseEventSendWinnerUserData(const ModelJson::GetUserTotalGoldData& totals);
 

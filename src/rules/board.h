@@ -54,6 +54,11 @@ struct Board {
   friend bool operator==(const Board&, const Board&) = default;
 };
 
+// A table seats two to four players, and two teams only when all four seats are taken.
+inline constexpr int kFewestPlayers = 2;
+constexpr bool IsPlayerCount(int players) { return players >= kFewestPlayers && players <= kSeats; }
+constexpr bool AllowsTeams(int players) { return players == kSeats; }
+
 // Where a table's players sit, in the order of their coming: two opposite each other on seats 0
 // and 2, three or four clockwise from seat 0.
 std::vector<Seat> TableSeats(int players);

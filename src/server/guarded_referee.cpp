@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <string_view>
+
 #include "core/constants.h"
 #include "core/records/rpc_data.h"
 #include "platform/json/json.h"
@@ -16,23 +18,32 @@ using referee::UserId;
 
 constexpr char kClosed[] = "Something went wrong at this table. It is closed, at no cost.";
 
+// Hands a fault in `work` to `fail`, by its description.
+template <class Work, class Fail>
+void Catching(const Work& work, const Fail& fail) {
+  try {
+    work();
+  } catch (const std::exception& fault) {
+    fail(fault.what());
+  } catch (...) {
+    fail("an unknown fault");
+  }
+}
+
 class Guarded final : public RoomPlugin {
  public:
   explicit Guarded(PluginHost& room) : room_(room) {}
 
-  void Install(std::unique_ptr<RoomPlugin> referee) { referee_ = std::move(referee); }
+  // A fault while the referee is built leaves the table unopened.
+  void Build(const std::function<std::unique_ptr<RoomPlugin>()>& make) {
+    Catching([&] { referee_ = make(); }, [this](std::string_view fault) { Refuse(fault); });
+  }
   bool IsEmpty() const { return referee_ == nullptr; }
 
   // Does a piece of the referee's work, unless a fault has closed the table.
   void Run(const std::function<void(RoomPlugin&)>& work) {
     if (!referee_) return;
-    try {
-      work(*referee_);
-    } catch (const std::exception& fault) {
-      Close(fault.what());
-    } catch (...) {
-      Close("an unknown fault");
-    }
+    Catching([&] { work(*referee_); }, [this](std::string_view fault) { Close(fault); });
   }
 
   void PlayerJoined(const net::PlayerInfo& player, Time now) override {
@@ -57,7 +68,7 @@ class Guarded final : public RoomPlugin {
  private:
   // The referee's state cannot be trusted any more, so it goes with its pending questions, and the
   // table is cleared as when its match is called off.
-  void Close(std::string fault) {
+  void Close(std::string_view fault) {
     referee_.reset();
     spdlog::error("table {} is closed after a fault in its referee: {}", room_.Info().name, fault);
     const std::string notice = json::Write(ModelSocialProfile::PushNotificationMsg{kClosed});
@@ -65,6 +76,11 @@ class Guarded final : public RoomPlugin {
     room_.SetAlarm(std::nullopt);
     while (!room_.Info().players.empty()) room_.Remove(room_.Info().players.back().actor);
     room_.Close();
+  }
+
+  void Refuse(std::string_view fault) {
+    spdlog::error("table {} is not opened after a fault in its referee: {}", room_.Info().name,
+                  fault);
   }
 
   PluginHost& room_;
@@ -105,7 +121,8 @@ class GuardedTreasury final : public Treasury {
 std::unique_ptr<RoomPlugin> MakeGuarded(PluginHost& room, std::unique_ptr<Treasury> treasury,
                                         const PluginMaker& make) {
   auto guard = std::make_unique<Guarded>(room);
-  guard->Install(make(std::make_unique<GuardedTreasury>(*guard, std::move(treasury))));
+  guard->Build(
+      [&] { return make(std::make_unique<GuardedTreasury>(*guard, std::move(treasury))); });
   if (guard->IsEmpty()) return nullptr;
   return guard;
 }

@@ -27,6 +27,19 @@ TEST(Seating, TwoSitOppositeMoreGoClockwiseAndPartnersFaceEachOther) {
   }
 }
 
+TEST(Seating, TwoToFourPlayAndOnlyFourPlayInTeams) {
+  struct Case {
+    int players;
+    bool plays;
+    bool in_teams;
+  };
+  for (const Case& count : {Case{1, false, false}, Case{2, true, false}, Case{3, true, false},
+                            Case{4, true, true}, Case{5, false, false}}) {
+    EXPECT_EQ(IsPlayerCount(count.players), count.plays) << count.players;
+    EXPECT_EQ(AllowsTeams(count.players), count.in_teams) << count.players;
+  }
+}
+
 TEST(Seating, EverySeatIsListedOnceWithItsTeamAndTheTeamAskedForComesFirst) {
   for (const int first : {0, 1}) {
     const std::array<Seat, kSeats> seats = SeatsByTeam(first);

@@ -29,12 +29,14 @@ class HeldTreasury final : public Treasury {
   Answers& answers_;
 };
 
-// Breaks on event 1, asks its treasury on event 2 and breaks on the answer, and sets an alarm on
-// event 3 that breaks it when it rings.
+// Breaks while it is built in a room named "broken", on event 1, on the answer to the question
+// that it asks its treasury on event 2, and when the alarm that it sets on event 3 rings.
 class Brittle final : public RoomPlugin {
  public:
   Brittle(PluginHost& room, std::unique_ptr<Treasury> treasury)
-      : room_(room), treasury_(std::move(treasury)) {}
+      : room_(room), treasury_(std::move(treasury)) {
+    if (room.Info().name == "broken") throw std::runtime_error("a fault while it is built");
+  }
 
   void PlayerJoined(const net::PlayerInfo&, Time) override {}
   void PlayerInactive(const net::PlayerInfo&, Time) override {}
@@ -86,6 +88,16 @@ TEST_F(GuardedRefereeTest, AFaultClosesItsOwnRoomAndNoOther) {
     for (const Visitor& visitor : {cem, dee}) Do(visitor, net::Leave{});
     Take(ann);
   }
+}
+
+TEST_F(GuardedRefereeTest, AFaultWhileBuildingOpensNoTableAndStopsNoOther) {
+  for (const Visitor& visitor : {cem, dee}) EXPECT_EQ(Try(visitor, Create("s", 2)), kJoined);
+  EXPECT_EQ(Try(ann, Create("broken", 2)), JoinError::kNotAllowed);
+  EXPECT_EQ(rooms.RoomCount(), 1);
+  EXPECT_FALSE(rooms.RoomOfUser("ann"));
+
+  Do(cem, net::EventView{.code = 4});
+  EXPECT_THAT(Take(dee), Contains("event 9 0 t heard"));
 }
 
 }  // namespace

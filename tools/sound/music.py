@@ -7,6 +7,7 @@ from sound.midi import DRUMS, Song
 TEMPO = 120
 BARS = 16
 BEATS = 4 * BARS
+LOUDNESS = -18  # RMS in dB of full scale: as loud as the effects, which it plays under
 KICK, SIDE_STICK, SHAKER = 36, 37, 70
 BASS, GUITAR, STRINGS, FLUTE, CLARINET, VIBRAPHONE = 32, 24, 48, 73, 71, 11
 
@@ -41,7 +42,7 @@ TUNE = [  # a bar a line: the flute asks for eight bars, the clarinet answers fo
 class Loop:
     song: Song
     seconds: float
-    loudness: float  # RMS in dB of full scale: as loud as the effects, which it plays under
+    loudness: float
 
 
 def fifth(note):
@@ -81,4 +82,4 @@ def loop():
     for round_number in range(3):
         play_round(song, round_number * BEATS)
     seconds = BEATS * 60 / TEMPO
-    return Loop(song, seconds, -18)
+    return Loop(song, seconds, LOUDNESS)

@@ -1,17 +1,17 @@
-"""Turns songs and knocks into the game's files with FluidSynth and SoX, and measures them."""
+"""Turns songs and knocks into the game's files with FluidSynth and SoX."""
 
-import math
-import re
 import shutil
 import struct
 import subprocess
 from pathlib import Path
 
+from sound import levels
 from sound.knocks import RATE
 
 SOUNDFONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
 PACKAGES = ["fluidsynth", "fluid-soundfont-gm", "sox"]
 GAME_RATE = 22050
+PEAK_LIMIT = -1.0  # dB of full scale: room for the overshoot when the phone resamples
 
 
 def install_missing():
@@ -50,31 +50,18 @@ def write_samples(samples, path):
     return path
 
 
-def levels(path):
-    """Peak and RMS in dB of full scale as SoX measures them, and the RMS of the loudest 50 ms."""
-    report = subprocess.run(["sox", path, "-n", "stats"], capture_output=True, text=True, check=True).stderr
-    def figure(label):
-        return float(re.search(rf"^{label}\s+(-?[\d.]+)", report, re.MULTILINE).group(1))
-    return {"peak": figure("Pk lev dB"), "rms": figure("RMS lev dB"), "loudest": loudest_window(path)}
-
-
-def loudest_window(path, seconds=0.05):
-    # SoX's own windowed figure skips a file's last window, which is most of a short click.
+def samples_of(path):
+    """A file's samples, mixed to mono, and its rate."""
     raw = subprocess.run(["sox", path, "-t", "f32", "-c", "1", "-"], capture_output=True, check=True).stdout
-    samples = struct.unpack(f"<{len(raw) // 4}f", raw)
-    rate = float(subprocess.run(["soxi", "-r", path], capture_output=True, text=True, check=True).stdout)
-    width, hop = max(1, int(seconds * rate)), max(1, int(seconds * rate / 5))
-    squares = [sample * sample for sample in samples]
-    loudest = max(sum(squares[start:start + width]) / width
-                  for start in range(0, max(1, len(squares) - width + 1), hop))
-    return 10 * math.log10(max(loudest, 1e-12))
+    rate = int(subprocess.run(["soxi", "-r", path], capture_output=True, text=True, check=True).stdout)
+    return list(struct.unpack(f"<{len(raw) // 4}f", raw)), rate
 
 
-def finish(parts, path, seconds, loudness, peak_limit=-1.0, reverb=None, start=0.0, fade=0.05,
+def finish(parts, path, seconds, loudness, peak_limit=PEAK_LIMIT, reverb=None, start=0.0, fade=0.05,
            measure="loudest"):
     """Mixes (file, gain) parts to mono, cuts `seconds` from `start`, and writes 16-bit at GAME_RATE
-    with its `measure` ("loudest" 50 ms or whole "rms") at `loudness` dB, unless that would push
-    the peak over `peak_limit`. Everything under 50 Hz goes: a phone's speaker cannot play it.
+    with its `measure` ("loudest" 50 ms or whole "rms") at `loudness` dB and its peak no higher than
+    `peak_limit`. Everything under 50 Hz goes: a phone's speaker cannot play it.
     A sound fades out over its last `fade` seconds; a loop (fade 0) is cut as it is."""
     work = parts[0][0].with_name(path.stem + ".mixed.wav")
     inputs = [item for file, gain in parts for item in ("-v", gain, file)]
@@ -83,9 +70,17 @@ def finish(parts, path, seconds, loudness, peak_limit=-1.0, reverb=None, start=0
     effects += ["rate", "-v", GAME_RATE, "trim", start, seconds]
     effects += ["fade", "q", 0.001, seconds, fade] if fade else []
     sox(*(["-m"] if len(parts) > 1 else []), *inputs, "-e", "floating-point", work, *effects)
-    measured = levels(work)
-    gain = min(loudness - measured[measure], peak_limit - measured["peak"])
-    sox(work, "-b", 16, "-e", "signed-integer", path, "gain", f"{gain:.2f}")
+    samples, rate = samples_of(work)
+    measured = levels.figures(samples, rate)
+    gain = loudness - measured[measure]
+    if measured["peak"] + gain <= peak_limit:
+        sox(work, "-b", 16, "-e", "signed-integer", path, "gain", f"{gain:.2f}")
+    else:
+        louder = levels.louder_under(samples, rate, loudness, measure, peak_limit)
+        raw = work.with_suffix(".f32")
+        raw.write_bytes(struct.pack(f"<{len(louder)}f", *louder))
+        sox("-t", "f32", "-r", rate, "-c", 1, raw, "-b", 16, "-e", "signed-integer", path)
+        raw.unlink()
     work.unlink()
 
 

@@ -5,8 +5,7 @@ import widgets
 Item {
     id: table
 
-    function isRight(seat) { return seat > 1 }
-    function panelOf(seat) { return Qt.rect(isRight(seat) ? 342 : 8, seat % 3 ? 128 : 774, 190, 84) }
+    function panelOf(seat, right) { return Qt.rect(right ? 342 : 8, seat % 3 ? 128 : 774, 190, 84) }
 
     Board { x: 15; y: 236 }
     Repeater {
@@ -16,8 +15,9 @@ Item {
             id: seat
 
             required property int index
-            readonly property rect panel: table.panelOf(index)
-            readonly property bool mirrored: table.isRight(index)
+            // On the right of the screen; the game says which seats are.
+            property bool mirrored
+            readonly property rect panel: table.panelOf(index, mirrored)
 
             SeatPanel { objectName: "gamePlayers_" + seat.index; seat: seat.index; x: seat.panel.x; y: seat.panel.y }
             Bubble { id: said; objectName: "PlayerChatBox_" + seat.index; above: seat.panel; mirrored: seat.mirrored }

@@ -11,7 +11,7 @@ Popup {
     Component.onCompleted: card.objectName = panelName
 
     Caption { text: "Rules" }
-    ModeButtons { names: ["ClassicMode", "ClassicQuick", "ClassicMaster"] }
+    ModeButtons {}
     Caption { text: "Bet"; topPadding: 14 }
     BetStepper {}
 }

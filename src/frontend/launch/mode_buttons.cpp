@@ -1,17 +1,26 @@
 #include "frontend/launch/mode_buttons.h"
 
-#include "core/constants.h"
+#include <vector>
+
 #include "frontend/shared/menu_desk.h"
 
 namespace tavlora {
 
-ModeButtons::ModeButtons(const Object& popup, const Names& names)
-    : choices_{{{Constants::GameMode_Classic, popup.Find(names[0])},
-                {Constants::GameMode_Quick, popup.Find(names[1])},
-                {Constants::GameMode_Master, popup.Find(names[2])}}} {
+ModeButtons::ModeButtons(const Object& popup, const Names& names) : choices_(LayOut(popup, names)) {
   for (const Choice& choice : choices_) {
     choice.second.OnClick(*this, [this, &choice] { Select(choice.first); });
   }
+}
+
+ModeButtons::Choices ModeButtons::LayOut(const Object& popup, const Names& names) {
+  const Object row = popup.Find("ModeButtons");
+  std::vector<std::string> modes;
+  for (const rules::Variant variant : rules::kVariants) modes.emplace_back(rules::NameOf(variant));
+  row.Set("names", std::vector<std::string>(names.begin(), names.end()));
+  row.Set("modes", modes);
+  Choices choices;
+  for (std::size_t i = 0; i < choices.size(); ++i) choices[i] = {modes[i], row.Find(names[i])};
+  return choices;
 }
 
 void ModeButtons::Select(const std::string& mode) const {

@@ -63,8 +63,4 @@ bool Menu::StepBack() const {
   return launching;
 }
 
-void Menu::Xconnecttophoton() { PhotonManager::Instance->ConnectToPhoton(); }
-
-void Menu::Ydisconnec() { net::RoomClient::Instance().Disconnect(); }
-
 }  // namespace tavlora

@@ -28,9 +28,6 @@ class Menu : public Component,
   // The back key gives up a launch by starting the menu afresh. False when there is none.
   bool StepBack() const;
 
-  static void Xconnecttophoton();
-  static void Ydisconnec();
-
  private:
   void Awake() override;
   void OnEnable() override;

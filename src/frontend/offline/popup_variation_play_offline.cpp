@@ -38,7 +38,7 @@ void PopupVariationPlayOffline::SelectPlayers(int players) {
     ButtonPlayerUntick[choice].SetActive(!selected);
   }
   rows_.Offer(players);
-  SetTeamPlay(teams_ && players == rules::kSeats);
+  SetTeamPlay(teams_ && rules::AllowsTeams(players));
 }
 
 void PopupVariationPlayOffline::SetTeamPlay(bool on) {

@@ -1,5 +1,8 @@
 #include "frontend/offline/seat_rows.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "frontend/offline/menu_color_setup.h"
 
 namespace tavlora {
@@ -9,8 +12,18 @@ using rules::kSeats;
 
 constexpr Color kDimmedText{.a = 70.0 / 255};
 constexpr std::array kColorsInTurn{Utility::Red, Utility::Yellow, Utility::Green, Utility::Blue};
-// Two players sit opposite each other.
-constexpr std::array kColorsForTwo{Utility::Red, Utility::Green, Utility::Yellow, Utility::Blue};
+
+// Row by row, the colours of the seats where that many players sit, then those of the others.
+std::array<Utility::ColorIndex, kSeats> RowColors(int players) {
+  std::vector<rules::Seat> seats = rules::TableSeats(players);
+  for (rules::Seat seat = 0; seat < kSeats; ++seat) {
+    if (std::ranges::count(seats, seat) == 0) seats.push_back(seat);
+  }
+  std::array<Utility::ColorIndex, kSeats> colors{};
+  std::ranges::transform(seats, colors.begin(),
+                         [](rules::Seat seat) { return kColorsInTurn[seat]; });
+  return colors;
+}
 
 }  // namespace
 
@@ -31,13 +44,14 @@ SeatRows::SeatRows(const Object& popup)
 }
 
 void SeatRows::Offer(int players) {
+  const auto colors = RowColors(players);
   for (int seat = 0; seat < kSeats; ++seat) {
     const bool plays = seat < players;
     InputFieldPlayerNames[seat].SetInteractable(plays);
     PlaceHolderPlayerNames[seat].SetColor(plays ? Color() : kDimmedText);
     TextPlayerNames[seat].SetColor(plays ? Color() : kDimmedText);
     ButtonPinPlayers[seat].SetActive(plays);
-    PlayerSpriteChange(seat, (players == 2 ? kColorsForTwo : kColorsInTurn)[seat]);
+    PlayerSpriteChange(seat, colors[seat]);
   }
 }
 

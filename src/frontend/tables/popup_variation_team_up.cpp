@@ -4,9 +4,12 @@
 #include "core/preferences.h"
 #include "core/rpc_controller.h"
 #include "frontend/shared/menu_desk.h"
+#include "rules/board.h"
 
 namespace tavlora {
 namespace {
+
+constexpr char kUnknownRules[] = "This table plays by rules that this game does not know";
 
 void KeepBooking(const ModelJson::TeamUpData& booking) {
   auto profile = Preferences::GetProfileOrGuest();
@@ -73,7 +76,11 @@ void PopupVariationTeamUp::AskToJoin() {
                                       Guard(&Join_Room));
 }
 
+// The game scene builds its board from the mode, so one that it does not know gets no further.
 void PopupVariationTeamUp::Join_Room(const ModelJson::TeamUpData& JoinData) {
+  if (!rules::VariantNamed(JoinData.GameVariation.str())) {
+    return MenuDesk::Instance->ShowMessagePopup(kUnknownRules);
+  }
   KeepBooking(JoinData);
   Constants::GameMode = JoinData.GameVariation;
   string_betamount = JoinData.Bet;

@@ -17,7 +17,7 @@ class ExitGameHandeller : public Component {
   static inline Ref<ExitGameHandeller> instance;
   // Counts as a press of the back key.
   static inline bool ExitPopupEnabled = false;
-  // The rules page to open: 0 Classic, 1 Master, 2 Quick.
+  // The rules page to open: a variant's place in rules::kVariants (PopupRules::PageOf).
   static inline int GameModePanelToOpen = 0;
   // The player gives up an online game. Whoever runs it leaves the room and loads the menu.
   static inline Signal<> GiveUpConfirmed;

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/constants.h"
+#include "core/preferences.h"
 #include "match/seats/team_name.h"
 #include "platform/device/settings_store.h"
 #include "platform/engine/random.h"
+#include "rules/board.h"
 
 namespace tavlora {
 namespace {
@@ -16,7 +18,7 @@ constexpr double kHandOverSeconds = 0.5;
 int TakePlayerCount() {
   const int players = SettingsStore::GetInt(Constants::KEY_PLAYERS);
   SettingsStore::Delete(Constants::KEY_PLAYERS);
-  return players == 3 || players == 4 ? players : 2;
+  return rules::IsPlayerCount(players) ? players : rules::kFewestPlayers;
 }
 
 // The set-up's lists are keyed by row, in any order.
@@ -29,7 +31,7 @@ Value ValueOfRow(const std::vector<std::pair<int, Value>>& list, int row, Value 
 rules::Board PinEnableDisableByMode(GameController& game, int players) {
   const rules::Board empty = GameController::EmptyBoard();
   const rules::Board board =
-      rules::NewBoard(empty.variant, players, empty.teams && players == rules::kSeats);
+      rules::NewBoard(empty.variant, players, empty.teams && rules::AllowsTeams(players));
   for (const auto& player : game.gamePlayers) {
     player->object().SetActive(board.seats[player->seat()].playing);
     if (board.teams) player->SetTeam(TeamName(rules::TeamOf(player->seat())));
@@ -88,7 +90,7 @@ void LocalMatch::PinChosen(rules::PinId pin) {
   if (!move) return;
   if (move->from != rules::kYard) {
     const Utility::ColorIndex color = game_.gamePlayers[move->seat]->ColorIndex();
-    SettingsStore::SetString(Constants::KEY_COLOR, Utility::ColorName(color));
+    Preferences::SetMovingColor(Utility::ColorName(color));
   }
   const rules::Outcome outcome = rules::Choose(board_, turn_, pin.pin).value();
   view_.PlayMove(*move, outcome, board_);

@@ -45,7 +45,7 @@ void MoveReporter::PinChosen(rules::PinId pin) {
 
 // Only the jump out of the yard is over while its selection still counts as pending.
 void MoveReporter::MoveEnded(const rules::Move& move, const rules::Outcome& outcome) {
-  game_.Board().CheckWinner(/*seat=*/0);
+  game_.Board().CheckWinner(move.seat);
   ReportFinish(move.seat);
   SendPositionOfPinsToServer(move.seat,
                              {.PinIndexes = SetPositionsOfPins(move.seat),

@@ -24,7 +24,7 @@ void ReturnFromBackgroundData(const PlayerController& player, int BgCount) {
 
 void StoreTurn(const auto& record) {
   Preferences::SetTurn(json::Write(record));
-  SettingsStore::SetString(Constants::KEY_COLOR, record.Color.str());
+  Preferences::SetMovingColor(record.Color.str());
 }
 
 bool IsOut(const PlayerController& player, int BgCount) {
@@ -72,8 +72,8 @@ void TurnReplay::BeginTurn(const TurnModel& turn) {
   StoreTurn(turn);
   // Sixes were missed while away, so a roll that moved nothing may have been the third. Counting
   // too few only shows rings for a moment; counting too many would cost the player a move.
-  if (has_been_away_ && turn_.step != rules::Step::Roll && !moved_) {
-    board_.seats[turn_.seat].sixes = 0;
+  if (has_been_away_ && turn_ && turn_->step != rules::Step::Roll && !moved_) {
+    board_.seats[turn_->seat].sixes = 0;
   }
   GiveTurn(turn, *player);
 }
@@ -107,7 +107,7 @@ void TurnReplay::ShowTurn(const TurnModel& turn, PlayerController& player) {
   ResetPlayer();
   game_.AssignPlayerTurn(player.seat());
   view_.EndTurn();
-  if (std::exchange(board_.seats[turn_.seat].captured, turn.IsOpponentPinBite) !=
+  if (std::exchange(board_.seats[turn_->seat].captured, turn.IsOpponentPinBite) !=
       turn.IsOpponentPinBite) {
     view_.SetState(board_);
   }
@@ -123,23 +123,27 @@ void TurnReplay::StartTimer(const TurnModel& turn) {
 
 bool TurnReplay::IsOnTurn(std::string_view user) const {
   const PlayerController* player = game_.GetPlayer(user);
-  return player && view_.SeatOnTurn() == player->seat();
+  return player && IsOnTurn(*player);
+}
+
+bool TurnReplay::IsOnTurn(const PlayerController& player) const {
+  return turn_ && turn_->seat == player.seat();
 }
 
 // The referee repeats a number as often as it is asked, and a six must count once.
 void TurnReplay::ShowRoll(const DiceNumberModel& roll) {
-  if (!IsOnTurn(roll.UserId) || !rules::Roll(board_, turn_, roll.Dice_Number)) return;
-  view_.ShowRoll(turn_.die, rules::MovablePins(board_, turn_));
+  if (!IsOnTurn(roll.UserId) || !rules::Roll(board_, *turn_, roll.Dice_Number)) return;
+  view_.ShowRoll(turn_->die, rules::MovablePins(board_, *turn_));
 }
 
 // Whatever this phone has seen of the roll, the move is the referee's.
 void TurnReplay::ShowMove(const PinSelectModel& data) {
   const std::optional<rules::PinNumber> pin = ChosenPin(data);
   if (!pin || moved_ || !IsOnTurn(data.UserId)) return;
-  const std::optional<rules::Move> move = AnnouncedMove(data, {turn_.seat, *pin});
+  const std::optional<rules::Move> move = AnnouncedMove(data, {turn_->seat, *pin});
   if (!move) return;
   const rules::Outcome outcome = rules::Apply(board_, *move);
-  rules::Pass(turn_);
+  rules::Pass(*turn_);
   moved_ = true;
   view_.PlayMove(*move, outcome, board_);
 }
@@ -172,7 +176,7 @@ void TurnReplay::MissTurn(const BackgroundUserId& absent) {
 }
 
 void TurnReplay::ManageTimerOnEndOfTimer_ThreeSeconds(const PlayerController& player) {
-  if (view_.SeatOnTurn() == player.seat()) ResetPlayer();
+  if (IsOnTurn(player)) ResetPlayer();
 }
 
 void TurnReplay::ResetPlayer() {

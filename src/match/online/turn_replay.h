@@ -18,7 +18,8 @@ class TurnReplay {
   explicit TurnReplay(GameController& game);
 
   const rules::Board& board() const { return board_; }
-  const rules::Turn& turn() const { return turn_; }
+  // Before the referee's first turn, one in which nothing can be played.
+  rules::Turn turn() const { return turn_.value_or(rules::Turn{.step = rules::Step::Done}); }
 
   // Who plays is who sits at the table.
   void SeatPlayers();
@@ -40,14 +41,15 @@ class TurnReplay {
   void ShowTurn(const TurnModel& turn, PlayerController& player);
   void ManageTimerOnEndOfTimer_ThreeSeconds(const PlayerController& player);
   bool IsOnTurn(std::string_view user) const;
+  bool IsOnTurn(const PlayerController& player) const;
   std::optional<rules::Move> AnnouncedMove(const ModelSocialProfile::PinSelectModel& data,
                                            rules::PinId id) const;
 
   GameController& game_;
   GameBoard& view_;
   rules::Board board_;
-  rules::Turn turn_;
-  bool moved_ = false;  // In the present turn.
+  std::optional<rules::Turn> turn_;  // None until the referee gives the first turn.
+  bool moved_ = false;               // In the present turn.
   bool has_been_away_ = false;
 };
 

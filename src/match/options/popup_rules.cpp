@@ -1,15 +1,15 @@
 #include "match/options/popup_rules.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/constants.h"
 #include "platform/engine/scenes.h"
+#include "rules/board.h"
 
 namespace tavlora {
 namespace {
 
-constexpr std::array<std::string_view, 3> kPageModes{
-    Constants::GameMode_Classic, Constants::GameMode_Master, Constants::GameMode_Quick};
 constexpr char Rules_Popup[] = "options/RulesPopup";
 constexpr Color kOpenLabel{0, 0, 0};
 constexpr Color kOtherLabel{0.5, 0.5, 0.5};
@@ -18,10 +18,25 @@ ui::Text LabelOf(const ui::Button& tab) { return tab.Children().front(); }
 
 }  // namespace
 
+PopupRules::PopupRules(Object popup, int first_page)
+    : Component(std::move(popup)), first_page_(first_page), pages_(LayOut(object())) {}
+
+std::vector<PopupRules::Page> PopupRules::LayOut(const Object& popup) {
+  std::vector<std::string> names;
+  for (const rules::Variant variant : rules::kVariants) names.emplace_back(rules::NameOf(variant));
+  popup.Set("variants", names);
+  names.emplace_back("TeamUp");
+  std::vector<Page> pages;
+  for (const std::string& name : names) {
+    pages.push_back({popup.Find("Panel" + name), popup.Find("Button" + name)});
+  }
+  return pages;
+}
+
 std::optional<int> PopupRules::PageOf(std::string_view game_mode) {
-  const auto page = std::ranges::find(kPageModes, game_mode);
-  if (page == kPageModes.end()) return std::nullopt;
-  return static_cast<int>(page - kPageModes.begin());
+  const auto* page = std::ranges::find(rules::kVariants, game_mode, rules::NameOf);
+  if (page == rules::kVariants.end()) return std::nullopt;
+  return static_cast<int>(page - rules::kVariants.begin());
 }
 
 void PopupRules::Open(int first_page) {
@@ -36,7 +51,7 @@ void PopupRules::Awake() {
   }
   ButtonClose.OnClick(*this, [this] { object().Destroy(); });
 
-  if (first_page_ >= 0 && first_page_ < std::ssize(kPageModes)) {
+  if (first_page_ >= 0 && first_page_ < std::ssize(rules::kVariants)) {
     OpenRule(pages_[first_page_].panel, pages_[first_page_].tab);
   }
 }

@@ -15,7 +15,9 @@ PlayerController::PlayerController(Object panel, GameBoard& board, rules::Seat s
       seat_(seat),
       RealPlayerImage(searching_entry.Find("RealPlayerImage")),
       RealPlayerName(searching_entry.Find("RealPlayerName")) {
-  SetAlignment(seat > 1 ? Utility::Right : Utility::Left);
+  SetAlignment(Utility::AlignmentOf(seat));
+  // The table lays out the seat and its bubbles on that side.
+  object().Parent().Set("mirrored", Alignment == Utility::Right);
   SetColorIndex(static_cast<Utility::ColorIndex>(seat));
 }
 

@@ -22,10 +22,7 @@ void PeerMatch::Update() {
 }
 
 void PeerMatch::Receive(const PeerEvent& event) {
-  const int me = seating().PhotonPlayerID(kOwnSeat);
-  const bool own_snapshot = event.code == Constants::SendDataToConnectedPlayer && event.from_host &&
-                            event.Subject() == me && event.sender != me;
-  if (own_snapshot) {
+  if (log_.IsOwnSnapshot(event)) {
     const auto& snapshot = *event.As<net::TextMap>();
     const auto progress = ReadSnapshot(snapshot, seating(), log_.progress().board.variant);
     if (progress) Resume(*progress, Presence::kPresent);

@@ -33,6 +33,12 @@ std::optional<Change> MatchLog::Receive(const PeerEvent& event) {
   return in_person || by_proxy ? ReceiveAction(event, *seat) : std::nullopt;
 }
 
+bool MatchLog::IsOwnSnapshot(const PeerEvent& event) const {
+  const int me = seating_.PhotonPlayerID(kOwnSeat);
+  return event.code == Constants::SendDataToConnectedPlayer && event.from_host &&
+         event.Subject() == me && event.sender != me;
+}
+
 // A seat's report of its own progress is not among these: every phone works that out itself.
 std::optional<Change> MatchLog::ReceiveAction(const PeerEvent& event, rules::Seat seat) {
   switch (event.code) {
@@ -63,14 +69,18 @@ void MatchLog::ReceiveNotice(const PeerEvent& event, rules::Seat seat) {
   }
 }
 
-// The match may have moved on while the snapshot was under way. The player then stays out, and the
-// host sends another.
+// The match may have moved on while the snapshot was under way. The player, who starts again from
+// it all the same, then has to come back once more, and the host sends another. That holds as well
+// for a snapshot that arrives after a true one.
 void MatchLog::ConfirmSnapshot(const net::TextMap& snapshot, rules::Seat seat) {
   ++version_;
   const auto read = [this](const net::TextMap& text) {
     return ReadSnapshot(text, seating_, progress_.board.variant);
   };
-  if (read(snapshot) != read(WriteSnapshot(progress_, seating_, seat))) return;
+  if (read(snapshot) != read(WriteSnapshot(progress_, seating_, seat))) {
+    if (presence_[seat] == Presence::kPresent) presence_[seat] = Presence::kReturning;
+    return;
+  }
   progress_.ForgetCounts();
   if (presence_[seat] == Presence::kReturning) presence_[seat] = Presence::kPresent;
 }

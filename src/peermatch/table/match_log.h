@@ -32,6 +32,9 @@ class MatchLog {
   MatchLog(const Seating& seating, rules::Variant variant);
 
   std::optional<Change> Receive(const PeerEvent& event);
+  // A snapshot that the host has sent this phone, which never goes into the log: the phone starts
+  // again from it, whatever the log says. The others count on that when they check it.
+  bool IsOwnSnapshot(const PeerEvent& event) const;
   void SetActive(rules::Seat seat, bool active);
   // The room has given up the seat.
   std::optional<Change> Remove(rules::Seat seat);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/device/digest.h"
+#include "platform/engine/digest.h"
 #include "platform/engine/scenes.h"
 
 namespace tavlora {

@@ -22,19 +22,20 @@ std::vector<PositionModel> PositionsSeenFrom(rules::Seat own) {
 }
 
 Playerdata Describe(const Player& player, int bet) {
+  const SeatDetails& details = player.Details();
   return {.UserId = player.user,
-          .UserName = player.details->name,
-          .CountryFlag = player.details->country_flag,
-          .ProfilePic = player.details->photo,
+          .UserName = details.name,
+          .CountryFlag = details.country_flag,
+          .ProfilePic = details.photo,
           .ColorIndex = ColourAt(player.position),
           .BetAmount = bet,
           .position = player.position,
-          .countryName = player.details->country_name};
+          .countryName = details.country_name};
 }
 
 FlashMsgModel Farewell(const Player& player) {
   return {.MsgType = "PlayerLeft",
-          .Msg = player.details->name + " has left the table",
+          .Msg = player.Details().name + " has left the table",
           .UserId = player.user,
           .Color = ColourAt(player.position)};
 }
@@ -43,7 +44,7 @@ std::string NamesOf(const std::vector<Payout>& payouts, Roster& roster) {
   std::string names;
   for (const Player& player : roster.Listed()) {
     if (std::ranges::count(payouts, player.user, &Payout::user) == 0) continue;
-    names += (names.empty() ? "" : " & ") + player.details->name;
+    names += (names.empty() ? "" : " & ") + player.Details().name;
   }
   return names;
 }
@@ -80,7 +81,7 @@ void Announcer::TellNotice(const Player& player, const std::string& text) {
 // A phone celebrates only its own user, so each winning partner is named to themselves.
 void Announcer::TellResult(const Player& player, const std::vector<Payout>& payouts) {
   const auto own = std::ranges::find(payouts, player.user, &Payout::user);
-  const Payout& shown = own != payouts.end() ? *own : payouts.front();
+  const Payout& shown = own != payouts.end() ? *own : payouts.at(0);
   Tell(player, Constants::WINNER_DECLARED,
        PlayerWinning{.UserId = shown.user,
                      .WinningAmount = shown.amount,

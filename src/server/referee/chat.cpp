@@ -12,7 +12,7 @@ bool Relay(const Player& sender, const net::EventView& event, Announcer& announc
   Result<Record> record = json::Read<Record>(event.content);
   if (!record) return true;
   record->UserId = sender.user;
-  if constexpr (requires { record->UserName; }) record->UserName = sender.details->name;
+  if constexpr (requires { record->UserName; }) record->UserName = sender.Details().name;
   if constexpr (requires { record->Emoji; }) record->Emoji = {};
   announcer.TellAll(event.code, *record, sender.actor);
   return true;

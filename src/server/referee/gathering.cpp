@@ -18,7 +18,7 @@ bool AreFair(const Terms& terms, bool league) {
 bool TeamHasRoom(Roster& roster, const std::string& share_code) {
   std::map<std::string, int> team_sizes{{share_code, 1}};
   for (const Player& player : roster.With(Standing::Seated)) {
-    ++team_sizes[player.details->share_code];
+    ++team_sizes[player.Details().share_code];
   }
   return !share_code.empty() && team_sizes.size() <= 2 && team_sizes[share_code] <= 2;
 }
@@ -27,11 +27,11 @@ bool TeamHasRoom(Roster& roster, const std::string& share_code) {
 
 // The host is whoever has been seated longest. A league keeps its own time.
 void Gathering::AskToStart(const Player& player) {
-  const int seated = roster_.Count(Standing::Seated);
-  const bool is_host =
-      &player == &roster_.With(Standing::Seated).front().get() && !EndOfLeagueWait();
-  const bool has_company = seated + roster_.Count(Standing::Arriving) >= 2;
-  if (seated == terms_.seats || (is_host && has_company)) start_asked_ = true;
+  const Roster::Selection seated = roster_.With(Standing::Seated);
+  const bool is_host = !seated.empty() && &player == &seated.front().get() && !EndOfLeagueWait();
+  const int count = static_cast<int>(seated.size());
+  const bool has_company = count + roster_.Count(Standing::Arriving) >= 2;
+  if (count == terms_.seats || (is_host && has_company)) start_asked_ = true;
 }
 
 Gathering::Verdict Gathering::Review(Time now) {
@@ -108,8 +108,9 @@ std::optional<Time> Gathering::StartTime() {
 // None at any other table.
 std::optional<Time> Gathering::EndOfLeagueWait() {
   for (const Player& player : roster_.With(Standing::Seated)) {
-    if (!player.details->league_table) continue;
-    return opened_ + std::chrono::minutes(player.details->league_wait_minutes);
+    const SeatDetails& details = player.Details();
+    if (!details.league_table) continue;
+    return opened_ + std::chrono::minutes(details.league_wait_minutes);
   }
   return std::nullopt;
 }

@@ -1,5 +1,8 @@
 #include "server/referee/match.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "core/constants.h"
 #include "core/records/pin_lists.h"
 #include "server/referee/limits.h"
@@ -9,7 +12,7 @@ namespace {
 
 using namespace ModelSocialProfile;
 
-DiceNumberModel RollOf(const Player& mover, const Turn& turn) {
+DiceNumberModel RollOf(const Player& mover, const TurnInPlay& turn) {
   return {mover.user, turn.play.seat, turn.play.die};
 }
 
@@ -45,50 +48,52 @@ void Match::Hear(Player& sender, const net::EventView& event, Time now) {
 }
 
 void Match::Roll(const Player& mover, Time now) {
-  rules::Turn& play = turn_->play;
+  TurnInPlay& turn = Running();
+  rules::Turn& play = turn.play;
   rules::Roll(board_, play, rules::DrawnNumber(board_, play, dice_()));
-  if (play.step == rules::Step::Done) turn_->deadline = now + kReportTime;
-  announcer_.TellAll(Constants::RESPONSE_DICE_NUMBER, RollOf(mover, *turn_));
+  if (play.step == rules::Step::Done) turn.deadline = now + kReportTime;
+  announcer_.TellAll(Constants::RESPONSE_DICE_NUMBER, RollOf(mover, turn));
 }
 
 // Of all that a phone says about its move, only the pin counts.
 void Match::Pick(const Player& mover, std::string_view content, Time now) {
   const Result<PinSelectModel> choice = json::Read<PinSelectModel>(content);
   const std::optional<rules::PinNumber> pin = choice ? ChosenPin(*choice) : std::nullopt;
-  const auto move = pin ? rules::PlanMove(board_, turn_->play, *pin) : std::nullopt;
+  TurnInPlay& turn = Running();
+  const auto move = pin ? rules::PlanMove(board_, turn.play, *pin) : std::nullopt;
   if (!move) return;
-  turn_->outcome = *rules::Choose(board_, turn_->play, *pin);
-  turn_->deadline = now + kReportTime;
+  turn.outcome = rules::Choose(board_, turn.play, *pin).value();
+  turn.deadline = now + kReportTime;
   PinSelectModel made = DescribeMove(mover.user, *move);
-  made.IsRepeatMyTurn = turn_->outcome.extra_turn;
+  made.IsRepeatMyTurn = turn.outcome.extra_turn;
   announcer_.TellAll(Constants::RESPONSE_PIN_SELECTED, made);
-  if (turn_->outcome.reached_home) {
-    announcer_.TellAll(Constants::PIN_WIN_HOME, FinishedMove(board_, mover, *turn_));
+  if (turn.outcome.reached_home) {
+    announcer_.TellAll(Constants::PIN_WIN_HOME, FinishedMove(board_, mover, turn));
   }
 }
 
 void Match::TimeOut(Time now) {
-  turn_->play.step == rules::Step::Done ? EndTurn(now) : MissTurn(now);
+  Running().play.step == rules::Step::Done ? EndTurn(now) : MissTurn(now);
 }
 
 void Match::EndTurn(Time now) {
-  const std::optional<rules::Turn> next = rules::NextTurn(board_, turn_->play);
+  const std::optional<rules::Turn> next = rules::NextTurn(board_, Running().play);
   if (next && !rules::IsDecided(board_)) return GiveTurn(*next, now);
   turn_.reset();
 }
 
 void Match::GiveTurn(const rules::Turn& play, Time now) {
-  turn_ = Turn{.play = play, .deadline = now + kTurnTime};
+  turn_ = TurnInPlay{.play = play, .deadline = now + kTurnTime};
   announcer_.TellAll(Constants::SET_TURN, NewTurn(board_, roster_, play.seat));
 }
 
 void Match::MissTurn(Time now) {
-  Player& mover = roster_.At(turn_->play.seat);
+  Player& mover = roster_.At(Running().play.seat);
   ++mover.absences;
   announcer_.TellAll(Constants::DESTROY_PIN,
                      BackgroundUserId{mover.user, mover.absences, mover.position});
   if (mover.absences >= kAbsencesToBeOut) return Eject(mover, now);
-  rules::Pass(turn_->play);
+  rules::Pass(Running().play);
   EndTurn(now);
 }
 
@@ -101,7 +106,8 @@ void Match::GoToBackground(Player& player, Time now) {
 void Match::TellCaptures(const Player& player, Time now) {
   for (const Player& other : roster_.With(Standing::Seated)) {
     if (!board_.seats[other.position].captured) continue;
-    const Turn past{.play = {.seat = other.position, .step = rules::Step::Done}, .deadline = now};
+    const TurnInPlay past{.play = {.seat = other.position, .step = rules::Step::Done},
+                          .deadline = now};
     announcer_.Tell(player, Constants::FOREGROUND_COUNT, RunningTurn(board_, other, past, now));
   }
 }
@@ -121,6 +127,13 @@ void Match::Eject(Player& player, Time now) {
   if (!turn_) return;
   rules::Leave(board_, turn_->play, player.position);
   if (player.position == turn_->play.seat || rules::IsDecided(board_)) EndTurn(now);
+}
+
+TurnInPlay& Match::Running() { return const_cast<TurnInPlay&>(std::as_const(*this).Running()); }
+
+const TurnInPlay& Match::Running() const {
+  if (!turn_) throw std::logic_error("the match is decided and has no turn");
+  return *turn_;
 }
 
 std::vector<UserId> Match::Winners() {

@@ -17,7 +17,8 @@ class Match {
   Match(const Terms& terms, Roster& roster, Announcer& announcer, Dice dice, Time now);
 
   void Hear(Player& sender, const net::EventView& event, Time now);
-  Time Deadline() const { return turn_->deadline; }
+  // Deadline and TimeOut throw once the match is decided.
+  Time Deadline() const { return Running().deadline; }
   void TimeOut(Time now);
 
   // For a phone that has missed events; Resynchronise must follow.
@@ -36,13 +37,15 @@ class Match {
   void GiveTurn(const rules::Turn& play, Time now);
   void MissTurn(Time now);
   void GoToBackground(Player& player, Time now);
+  TurnInPlay& Running();
+  const TurnInPlay& Running() const;
 
   Roster& roster_;
   Announcer& announcer_;
   Dice dice_;
   rules::Board board_;
   // None once the match is decided.
-  std::optional<Turn> turn_;
+  std::optional<TurnInPlay> turn_;
 };
 
 }  // namespace tavlora::server::referee

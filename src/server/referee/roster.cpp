@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "rules/board.h"
 
 namespace tavlora::server::referee {
+
+const SeatDetails& Player::Details() const {
+  if (!details) throw std::logic_error("the details of user " + user + " are not known");
+  return *details;
+}
 
 void Roster::ForgetLeavers() {
   std::erase_if(players_, [](const Player& player) { return player.standing == Standing::Out; });
@@ -17,9 +24,13 @@ Player* Roster::Find(int actor) {
 }
 
 Player& Roster::At(rules::Seat position) {
-  return *std::ranges::find_if(players_, [position](const Player& player) {
+  const auto found = std::ranges::find_if(players_, [position](const Player& player) {
     return player.standing != Standing::Arriving && player.position == position;
   });
+  if (found == players_.end()) {
+    throw std::logic_error("nobody holds position " + std::to_string(position));
+  }
+  return *found;
 }
 
 Roster::Selection Roster::With(Standing standing) {
@@ -46,8 +57,8 @@ void Roster::AssignPositions(bool teams) {
   for (std::size_t i = 0; i < seated.size(); ++i) {
     Player& player = seated[i];
     const int team =
-        teams && player.details->share_code != seated.front().get().details->share_code;
-    player.position = teams ? rules::TeamSeat(team, members[team]++) : seats[i];
+        teams && player.Details().share_code != seated.front().get().Details().share_code;
+    player.position = teams ? rules::TeamSeat(team, members[team]++) : seats.at(i);
   }
 }
 

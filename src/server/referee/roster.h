@@ -26,6 +26,9 @@ struct Player {
   rules::Seat position = 0;
   int absences = 0;
   bool in_background = false;
+
+  // Throws for a player whose details are not known.
+  const SeatDetails& Details() const;
 };
 
 // The players of one table, in the order of their arrival.
@@ -38,7 +41,7 @@ class Roster {
 
   // Null for a stranger and for a player who is out.
   Player* Find(int actor);
-  // Somebody must have been given that position.
+  // Throws when nobody has been given that position.
   Player& At(rules::Seat position);
 
   Selection With(Standing standing);

@@ -1,5 +1,7 @@
 #include "server/referee/table.h"
 
+#include <stdexcept>
+
 #include "core/constants.h"
 #include "core/records/plugin_events.h"
 #include "server/referee/chat.h"
@@ -72,7 +74,7 @@ void Table::Hear(Player& sender, const net::EventView& event, Time now) {
   if (phase_ == Phase::Gathering && event.code == Constants::START_PRIVATE_GAME) {
     gathering_.AskToStart(sender);
   } else if (phase_ == Phase::Playing) {
-    match_->Hear(sender, event, now);
+    Played().Hear(sender, event, now);
   }
 }
 
@@ -97,7 +99,7 @@ void Table::Resynchronise(Player& player, Time now) {
 }
 
 void Table::Release(Player& player, Time now) {
-  if (phase_ == Phase::Playing) return match_->Eject(player, now);
+  if (phase_ == Phase::Playing) return Played().Eject(player, now);
   announcer_.GrantLeave(player);
   announcer_.ShowOut(player);
 }
@@ -106,13 +108,13 @@ void Table::AlarmRang(Time now) {
   if (phase_ == Phase::Staking) return CallOff(kNoStakes);
   if (phase_ == Phase::Paying) return PayWinners(now);
   if (phase_ == Phase::Over) return Clear();
-  if (phase_ == Phase::Playing) match_->TimeOut(now);
+  if (phase_ == Phase::Playing) Played().TimeOut(now);
   Advance(now);
 }
 
 void Table::Advance(Time now) {
   if (phase_ == Phase::Playing) {
-    return match_->IsDecided() ? PayWinners(now) : Enter(phase_, match_->Deadline());
+    return Played().IsDecided() ? PayWinners(now) : Enter(phase_, Played().Deadline());
   }
   if (phase_ != Phase::Gathering) return;
   switch (gathering_.Review(now)) {
@@ -160,14 +162,14 @@ void Table::StartMatch(Time now) {
     announcer_.TellAll(Constants::START_PRIVATE_GAME, json::Any());
   }
   for (const Player& player : roster_.Listed()) announcer_.TellStart(player);
-  match_.emplace(terms_, roster_, announcer_, std::move(dice_), now);
-  Enter(Phase::Playing, match_->Deadline());
+  const Match& match = match_.emplace(terms_, roster_, announcer_, std::move(dice_), now);
+  Enter(Phase::Playing, match.Deadline());
 }
 
 // Asks again at the deadline, for as long as the room lasts.
 void Table::PayWinners(Time now) {
   Enter(Phase::Paying, now + kTreasuryTime);
-  treasury_->PayWinners(match_->Winners(), [this](auto payouts, Time then) {
+  treasury_->PayWinners(Played().Winners(), [this](auto payouts, Time then) {
     if (phase_ != Phase::Paying || !payouts || payouts->empty()) return;
     payouts_ = std::move(*payouts);
     Enter(Phase::Over, then + kResultTime);
@@ -181,6 +183,11 @@ void Table::PayWinners(Time now) {
 void Table::CallOff(const std::string& reason) {
   for (const Player& player : roster_.With(Standing::Seated)) announcer_.TellNotice(player, reason);
   Clear();
+}
+
+Match& Table::Played() {
+  if (!match_) throw std::logic_error("the table has no match in this phase");
+  return *match_;
 }
 
 void Table::Clear() {

@@ -44,6 +44,8 @@ class Table final : public RoomPlugin {
   void PayWinners(Time now);
   void CallOff(const std::string& reason);
   void Clear();
+  // Throws before the match has begun.
+  Match& Played();
 
   PluginHost& room_;
   const Terms terms_;

@@ -16,8 +16,8 @@ constexpr int kHighestBet = std::numeric_limits<int>::max() / rules::kSeats;
 std::optional<TableKind> KindOf(std::string_view lobby, int seats) {
   if (lobby == Constants::GAMETYPE_1_ON_1 && seats == 2) return TableKind::Random;
   if (lobby == Constants::GAMETYPE_4_PLAYER && seats == rules::kSeats) return TableKind::Random;
-  if (lobby == Constants::GAMETYPE_TEAM_UP && seats == rules::kSeats) return TableKind::Team;
-  if (lobby == Constants::GAMETYPE_PRIVATE_TABLE && seats >= 2 && seats <= rules::kSeats) {
+  if (lobby == Constants::GAMETYPE_TEAM_UP && rules::AllowsTeams(seats)) return TableKind::Team;
+  if (lobby == Constants::GAMETYPE_PRIVATE_TABLE && rules::IsPlayerCount(seats)) {
     return TableKind::Private;
   }
   return std::nullopt;

@@ -24,7 +24,7 @@ TurnModel NewTurn(const rules::Board& board, Roster& roster, rules::Seat seat) {
 }
 
 // A returning phone has lost the roll that it still has to play, so it gets the die again.
-BgCountModel RunningTurn(const rules::Board& board, const Player& mover, const Turn& turn,
+BgCountModel RunningTurn(const rules::Board& board, const Player& mover, const TurnInPlay& turn,
                          Time now) {
   const auto remaining = std::chrono::ceil<std::chrono::seconds>(turn.deadline - now);
   return {.BgCount = mover.absences,
@@ -37,7 +37,8 @@ BgCountModel RunningTurn(const rules::Board& board, const Player& mover, const T
           .IsOpponentPinBite = board.seats[turn.play.seat].captured};
 }
 
-PinMoveDoneModel FinishedMove(const rules::Board& board, const Player& mover, const Turn& turn) {
+PinMoveDoneModel FinishedMove(const rules::Board& board, const Player& mover,
+                              const TurnInPlay& turn) {
   return {.PinIndexes = ListPins(board.seats[turn.play.seat]),
           .UserId = mover.user,
           .Dice_Number = turn.play.die,

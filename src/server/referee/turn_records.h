@@ -8,9 +8,9 @@
 
 namespace tavlora::server::referee {
 
-// The rules' turn, and what the table waits for around it. Once the turn is done, the table waits
-// for the mover's phone to report that it has shown the move.
-struct Turn {
+// The turn being played: the rules' turn, and what the table waits for around it. Once the turn is
+// done, the table waits for the mover's phone to report that it has shown the move.
+struct TurnInPlay {
   rules::Turn play;
   Time deadline;
   rules::Outcome outcome;
@@ -18,9 +18,9 @@ struct Turn {
 
 ModelSocialProfile::TurnModel NewTurn(const rules::Board& board, Roster& roster, rules::Seat seat);
 ModelSocialProfile::BgCountModel RunningTurn(const rules::Board& board, const Player& mover,
-                                             const Turn& turn, Time now);
+                                             const TurnInPlay& turn, Time now);
 ModelSocialProfile::PinMoveDoneModel FinishedMove(const rules::Board& board, const Player& mover,
-                                                  const Turn& turn);
+                                                  const TurnInPlay& turn);
 std::vector<ModelSocialProfile::UpdatedPlayerPosition> AllPins(const rules::Board& board,
                                                                Roster& roster);
 

@@ -1,6 +1,7 @@
 // The yardstick for the server's relay: the least that Beast needs to pass each frame on to the
 // four connections that were opened together with its sender.
 
+#include <CLI/CLI.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -65,7 +66,10 @@ void Accept(Acceptor& acceptor, std::deque<Peer>& peers) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  CLI::App app("Passes each frame on to its group of four; prints the address it listens on.",
+               "bare-relay");
+  CLI11_PARSE(app, argc, argv);
   asio::io_context context(1);
   Acceptor acceptor(context.get_executor(), {asio::ip::address_v4::loopback(), 0});
   std::deque<Peer> peers;

@@ -1,6 +1,7 @@
 // Scrolls through every country, with flags that come from a real server for the first time. The
 // frames are drawn by the software renderer and timed in wall time: run it on a quiet machine.
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <string>
 
@@ -41,7 +42,10 @@ void Measure(Engine& engine, const std::string& pace, double units_a_second) {
 }  // namespace
 }  // namespace tavlora::bench
 
-int main() try {
+int main(int argc, char** argv) try {
+  CLI::App app("Measures the frames of the country list as it scrolls, in wall time.",
+               "tavlora-bench-countries");
+  CLI11_PARSE(app, argc, argv);
   using namespace tavlora;
   const testing::TempFolder data;
   const testing::ServerProcess server(testing::ServerProcess::Command(data.path() / "server"));

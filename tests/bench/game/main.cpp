@@ -1,6 +1,7 @@
 // Measures the game with the software renderer at 540 by 960, in wall time: run it on a quiet
 // machine.
 
+#include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
 
@@ -164,7 +165,10 @@ class TimedPhone {
 }  // namespace
 }  // namespace tavlora::bench
 
-int main() try {
+int main(int argc, char** argv) try {
+  CLI::App app("Measures the game: start, loads, frames and memory, in wall time.",
+               "tavlora-bench-game");
+  CLI11_PARSE(app, argc, argv);
   using namespace tavlora::bench;
   MeasureStart();
   MeasureWholeGame();

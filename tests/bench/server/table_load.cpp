@@ -14,11 +14,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kTables = 2500;
 constexpr auto kWarmUp = 5s;
 constexpr auto kRun = 30s;
 // As if a match took four minutes, so that stakes and payouts go to the disk all the while.
 constexpr auto kBetweenEnds = 100ms;
+static_assert(kRun / kBetweenEnds == kFewestTables, "each end is at a table of its own");
 
 // Where the echoes through the bare relay are timed while the tables play.
 constexpr auto kBetweenProbes = 50ms;
@@ -31,11 +31,11 @@ struct Measured {
 
 // Each figure beside what the bare relay needs on the same machine in the same run: its share of
 // a core as the events a second that the bare relay passes on with as much.
-void Print(const Tally& tally, const Measured& ours, const BareRelay& bare,
+void Print(int tables, const Tally& tally, const Measured& ours, const BareRelay& bare,
            const std::vector<double>& echoes) {
   const std::vector<double>& rolls = tally.roll_milliseconds;
   const auto bare_events = [&](double share) { return share * 1e6 / bare.microseconds_per_event; };
-  std::printf("Tables: %d refereed, four seats each, for %ld s\n", kTables, kRun.count());
+  std::printf("Tables: %d refereed, four seats each, for %ld s\n", tables, kRun.count());
   std::printf("  %zu rolls (median %.2f ms), %d matches paid, %d begun, %d turns missed\n",
               rolls.size(), Percentile(rolls, 50), tally.matches_paid, tally.matches_begun,
               tally.missed_turns);
@@ -58,7 +58,7 @@ void Print(const Tally& tally, const Measured& ours, const BareRelay& bare,
 
 }  // namespace
 
-void MeasureTables(const BareRelay& bare) {
+void MeasureTables(const BareRelay& bare, int table_count) {
   const testing::TempFolder data;
   const testing::ServerProcess server(testing::ServerProcess::Command(data.path()));
   const pid_t pid = server.pid();
@@ -66,12 +66,12 @@ void MeasureTables(const BareRelay& bare) {
   testing::Swarm swarm;
   Tally tally;
   std::deque<BotTable> tables;
-  for (int number = 0; number < kTables; ++number) {
+  for (int number = 0; number < table_count; ++number) {
     BotTable& table = tables.emplace_back(swarm, server.Port(), number, tally);
     table.SitDown();
   }
   swarm.RunFor(kWarmUp);
-  if (tally.matches_begun != kTables) throw std::runtime_error("not every table has begun");
+  if (tally.matches_begun != table_count) throw std::runtime_error("not every table has begun");
 
   RelayProbe probe(swarm);
   tally = {};
@@ -84,8 +84,8 @@ void MeasureTables(const BareRelay& bare) {
   swarm.RunFor(kRun);
   const Measured ours{.table_share = (MainThreadCpuSeconds(pid) - table_cpu) / kRun.count(),
                       .whole_share = (CpuSeconds(pid) - whole_cpu) / kRun.count(),
-                      .kib_per_phone = (ResidentKib(pid) - idle_kib) / kTables / rules::kSeats};
-  Print(tally, ours, bare, probe.Milliseconds());
+                      .kib_per_phone = (ResidentKib(pid) - idle_kib) / table_count / rules::kSeats};
+  Print(table_count, tally, ours, bare, probe.Milliseconds());
 
   const auto faults = server::backend::AuditLedger(data.path()).faults;
   if (!faults.empty()) throw std::runtime_error("the ledger does not balance: " + faults.front());

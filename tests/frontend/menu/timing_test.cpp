@@ -112,6 +112,21 @@ TEST_F(MenuTiming, ATableThatEndsBetweenTheListAndTheJoinIsOpenedAnewForFour) {
   EXPECT_EQ(Constants::GameMode + std::to_string(Constants::UserBetAmount), "Quick300");
 }
 
+TEST_F(MenuTiming, ATeamBookingWithRulesThatTheGameDoesNotKnowEntersNoRoom) {
+  Go({"ButtonTeamUp"});
+  network.Switch(false);
+  ui::InputField(Screen::Topmost("InputFieldRoomCode")).SetText("123456");
+  Tap("JoinTable");
+  rpc.WebRpcResponse(R"({"Status": true, "Method": "team-up-room", "Data": {"Lobby": "team_up",
+      "GameVariation": "Backwards", "Bet": "100", "UserId": "", "ShareCode": "123456",
+      "RoomName": "team_1", "IsUsed": "0"}})");
+  Pass(0.1);
+  EXPECT_EQ(Text("TextMessage"), "This table plays by rules that this game does not know");
+  EXPECT_FALSE(Screen::Topmost("LoaderPanel"));
+  EXPECT_EQ(Constants::GameMode, Constants::GameMode_Classic);
+  EXPECT_TRUE(Preferences::GetProfile()->RoomCode.empty());
+}
+
 TEST_F(MenuTiming, APollThatSaysTheLoginHasEndedIsMergedAndLeadsToTheLoginScene) {
   Pass(5.1);
   rpc.WebRpcResponse(R"({"Status": true, "Method": "getuserdata",

@@ -42,5 +42,15 @@ TEST_F(Reports, TellOfEachSelectionMoveAndCapture) {
   EXPECT_EQ(Play({1, 6, 6, 6}), "-1");
 }
 
+// The one who brings a pin home and the one who watches count the same seat: the mover's.
+TEST_F(Reports, EveryPhoneNotesThePinsHomeOfTheSeatThatMoved) {
+  // Both bring a pin out; the first walks it five cells a turn to the last before home.
+  std::vector<int> dice = {6, 5, 6, 1};
+  for (int turn = 0; turn < 10; ++turn) dice.insert(dice.end(), {5, 1});
+  EXPECT_EQ(Play(dice), "12");
+  EXPECT_EQ(Play({1}), "57 again");
+  for (Phone* phone : phones) EXPECT_EQ(phone->Stored("TeamUpPlayerPinCount"), "1");
+}
+
 }  // namespace
 }  // namespace tavlora::testing

@@ -95,6 +95,63 @@ TEST_F(Log, TheHostPlaysForASeatUntilASnapshotThatIsStillTrueHasReachedIt) {
   EXPECT_EQ(log.progress().board.seats[1].sixes, 0);
 }
 
+// Each phone sees itself at seat 0, so the two logs are compared as the returning phone would
+// read a snapshot of either.
+bool TellTheSameMatch(const MatchLog& one, const MatchLog& other) {
+  const auto seen = [&](const MatchLog& log) {
+    const TextMap snapshot = WriteSnapshot(log.progress(), log.seating(), kOwnSeat);
+    return ReadSnapshot(snapshot, other.seating(), rules::Variant::Classic);
+  };
+  const std::optional<Progress> seen_one = seen(one);
+  return seen_one && seen_one == seen(other);
+}
+
+// Seed 80160 of the soak. Two snapshots for a returning phone were under way at once while the
+// host's own events were held back: the first was still true when it arrived, the second had been
+// overtaken by the host's move. The returning phone starts again from every snapshot sent to it, so
+// the second one must count it as returning again; else the two phones part for good.
+TEST(Comeback, ASnapshotOvertakenOnItsWaySendsItsAddresseeBackToTheHost) {
+  MatchLog host(SeatingOf(kHost, 2), rules::Variant::Classic);
+  MatchLog back(SeatingOf(2, 2), rules::Variant::Classic);
+  const rules::Seat seat = host.seating().SeatOf(2).value();
+  const auto deliver = [&](const PeerEvent& event) {
+    host.Receive(event);
+    if (!back.IsOwnSnapshot(event)) {
+      back.Receive(event);
+    } else if (const auto progress =
+                   ReadSnapshot(*event.As<TextMap>(), back.seating(), rules::Variant::Classic)) {
+      back.Restore(*progress);
+    }
+  };
+  const auto expect_agreed = [&](const std::string& after) {
+    if (host.PresenceOf(seat) != Presence::kPresent) return;
+    EXPECT_TRUE(TellTheSameMatch(host, back)) << "after " << after;
+  };
+
+  host.Receive(Turn(kHost));
+  host.SetActive(seat, false);
+  host.Receive(Roll(kHost, 6, kHost));
+  host.SetActive(seat, true);
+  const TextMap early = WriteSnapshot(host.progress(), host.seating(), seat);
+  for (const auto& [name, event] : std::vector<std::pair<std::string, PeerEvent>>{
+           {"the first snapshot", From(kHost, 13, early)},
+           {"the host's move", Pick(kHost, 0, kHost)},
+           {"the second snapshot", From(kHost, 13, early)}}) {
+    deliver(event);
+    expect_agreed(name);
+  }
+  EXPECT_EQ(host.PresenceOf(seat), Presence::kReturning);
+
+  deliver(From(kHost, 13, WriteSnapshot(host.progress(), host.seating(), seat)));
+  EXPECT_EQ(host.PresenceOf(seat), Presence::kPresent);
+  for (const PeerEvent& event : {Done(kHost, kHost), Turn(kHost), Roll(kHost, 2, kHost),
+                                 Pick(kHost, 0, kHost), Done(kHost, kHost), Turn(2)}) {
+    ASSERT_TRUE(host.Receive(event));
+    ASSERT_TRUE(back.Receive(event));
+  }
+  EXPECT_TRUE(TellTheSameMatch(host, back));
+}
+
 TEST_F(Log, LeaversAreSkippedAndTheLastOneLeftWins) {
   ASSERT_TRUE(log.Receive(From(2, 15, 2)));
   EXPECT_EQ(log.progress().NextTurn(), 2);

@@ -10,7 +10,7 @@
 #include <cctype>
 #include <map>
 
-#include "platform/device/digest.h"
+#include "platform/engine/digest.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/qt/item_access.h"

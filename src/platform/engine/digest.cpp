@@ -1,4 +1,4 @@
-#include "platform/device/digest.h"
+#include "platform/engine/digest.h"
 
 #include <QCryptographicHash>
 
