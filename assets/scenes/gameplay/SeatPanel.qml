@@ -63,7 +63,7 @@ Item {
     }
     // One for each time that the player has been away.
     Row {
-        anchors { left: portrait.right; leftMargin: 10; verticalCenter: parent.bottom }
+        anchors { left: teamBadge.visible ? teamBadge.right : portrait.right; leftMargin: teamBadge.visible ? 6 : 10; verticalCenter: parent.bottom }
         spacing: 3
 
         Repeater {
@@ -90,12 +90,14 @@ Item {
 
         Label { id: rank; anchors.centerIn: parent; size: 21; color: Theme.ink }
     }
-    // Partners wear the same.
+    // Partners wear the same. It sits on the lower edge, where the chat bubbles leave it be.
     Box {
+        id: teamBadge
+
         property alias text: team.text
 
         objectName: "TxtTeam"
-        anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.top }
+        anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.bottom }
         width: team.implicitWidth + 20; height: 26; radius: 13
         visible: text !== ""
         color: Theme.halo

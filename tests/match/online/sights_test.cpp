@@ -65,7 +65,16 @@ TEST_P(TeamSights, FromTheSeatsToTheResult) {
   phones.insert(phones.begin(), &long_name);
   SitDown(world, phones, TableKind::Team, "Quick");
   const std::string by = GetParam() ? "team-refereed-" : "team-hosted-";
+  // A trip to the background, which the seat shows.
+  phones[2]->Focus(false);
+  world.Wait(1);
+  phones[2]->Focus(true);
   Keep(long_name, "gamePlayers_3", by + "seats");
+  // Only the referee counts them.
+  if (GetParam()) Keep(*phones[2], "gamePlayers_0/RedBall_0", by + "seats-away");
+  for (Phone* phone : {phones[0], phones[1]})
+    phone->Tap("EmojiButton"), phone->Tap("ChatTextButton");
+  Keep(*phones[2], "PlayerChatBox_1", by + "phrases");
   world.SetStep(0.7);
   PlayToResult(world, phones, "Quick");
   for (Phone* phone : {phones[0], phones[2]}) {
