@@ -7,6 +7,7 @@
 #include "core/constants.h"
 #include "core/photon_manager.h"
 #include "match/exit/pop_up_handeler.h"
+#include "match/exit/room_return.h"
 #include "match/options/popup_rules.h"
 #include "match/options/popup_settings.h"
 #include "platform/device/log.h"
@@ -28,7 +29,7 @@ void LeaveGame() {
   if (InOnlineGame() && net::RoomClient::Instance().InRoom()) {
     ExitGameHandeller::GiveUpConfirmed.Emit();
   } else {
-    Scenes::Load(Constants::Scene_MenuScene);
+    RoomReturn::LoadMenuScene();
   }
 }
 

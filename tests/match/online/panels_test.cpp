@@ -162,7 +162,8 @@ TEST_P(Panels, TheMenuOpensWithTheGoldThatTheTableHasLeft) {
   for (const char* button : {"ButtonMenu", "ButtonExit", "Button_Yes"}) bob.Tap(button);
   EXPECT_EQ(FirstGoldOfTheMenu(bob), GoldOf(bob));
   AwaitSight(world, ann, "WinPopup");
-  ann.Tap("Button_Lobby");
+  ann.Back();
+  ann.Tap("Button_Yes");
   EXPECT_EQ(FirstGoldOfTheMenu(ann), GoldOf(ann));
   EXPECT_EQ(GoldOf(ann), "2600");
 }
