@@ -68,9 +68,6 @@ constexpr std::array<Seat, kSeats> SeatsByTeam(int first) {
 
 Board NewBoard(Variant variant, int players, bool teams);
 
-// Takes a seat and its pins out of the game.
-void Leave(Board& board, Seat seat);
-
 int CountPinsAt(const SeatState& seat, PathIndex index);
 // Whether all four are in the yard.
 bool GetStatusOfPinsUnderContainer(const SeatState& seat);

@@ -160,10 +160,12 @@ class PeerLeg {
   explicit PeerLeg(const Game& game) : log_(SeatingOf(game), game.variant) { HandOver(); }
 
   const peer::Progress& progress() const { return log_.progress(); }
-  std::optional<Seat> Turn() const { return progress().IsOver() ? std::nullopt : progress().turn; }
+  std::optional<Seat> Turn() const {
+    return progress().IsOver() ? std::nullopt : progress().OnTurn();
+  }
   std::vector<PinNumber> Movable() const {
-    if (progress().step != peer::Step::kChoice) return {};
-    return rules::MovablePins(progress().board, *progress().turn, progress().die);
+    if (progress().Due() != rules::Step::Choose) return {};
+    return rules::MovablePins(progress().board, *progress().turn);
   }
 
   void Roll(int die) { Raise(Constants::SendDiceNo_Event, {{Constants::KEY_DICENUMBER, die}}); }
@@ -204,12 +206,12 @@ class PeerLeg {
   }
 
   void HandOver() {
-    const int next = log_.seating().PhotonPlayerID(progress().NextTurn());
+    const int next = log_.seating().PhotonPlayerID(progress().NextMover().value());
     ASSERT_TRUE(log_.Receive({Constants::AssignNextTurn_Event, next, kHost, true}));
   }
 
   void Raise(net::EventCode code, net::IntegerMap content) {
-    const int actor = log_.seating().PhotonPlayerID(progress().turn.value());
+    const int actor = log_.seating().PhotonPlayerID(progress().OnTurn().value());
     content[Constants::KEY_SENDERID] = actor;
     ASSERT_TRUE(log_.Receive({code, std::move(content), actor, actor == kHost})) << int(code);
   }

@@ -46,7 +46,7 @@ void Match::Hear(Player& sender, const net::EventView& event, Time now) {
 
 void Match::Roll(const Player& mover, Time now) {
   rules::Turn& play = turn_->play;
-  rules::Roll(board_, play, rules::DrawnNumber(board_, play, dice_()));
+  rules::Roll(board_, play, rules::ShownNumber(board_, play, dice_()));
   if (play.step == rules::Step::Done) turn_->deadline = now + kReportTime;
   announcer_.TellAll(Constants::RESPONSE_DICE_NUMBER, RollOf(mover, *turn_));
 }
