@@ -58,6 +58,10 @@ struct Board {
 // and 2, three or four clockwise from seat 0.
 std::vector<Seat> TableSeats(int players);
 
+// Every phone shows its own player's seat at 0 and the others clockwise from there: this is the
+// seat of the table that a phone whose player sits at `own` shows at `shown`.
+constexpr Seat SeatShownAt(Seat own, Seat shown) { return (own + shown) % kSeats; }
+
 // Partners face each other: the first team on seats 0 and 2, the other on seats 1 and 3.
 constexpr Seat TeamSeat(int team, int member) { return member == 0 ? team : Partner(team); }
 constexpr int TeamOf(Seat seat) { return seat % (kSeats / 2); }
