@@ -101,12 +101,12 @@ Routine GameBoardSetup::ShowConnectedPopup() const {
 }
 
 void GameBoardSetup::FindMovablePins(const Progress& progress) const {
-  game_.Board().MarkMovablePins(progress.die, Choices(progress));
+  game_.Board().MarkMovablePins(progress.Die(), Choices(progress));
 }
 
 std::vector<rules::PinNumber> Choices(const Progress& progress) {
-  if (progress.step != Step::kChoice) return {};
-  return rules::MovablePins(progress.board, *progress.turn, progress.die);
+  if (progress.Due() != rules::Step::Choose) return {};
+  return rules::MovablePins(progress.board, *progress.turn);
 }
 
 }  // namespace tavlora::peer

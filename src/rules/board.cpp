@@ -21,8 +21,6 @@ Board NewBoard(Variant variant, int players, bool teams) {
   return board;
 }
 
-void Leave(Board& board, Seat seat) { board.seats[seat] = {}; }
-
 int CountPinsAt(const SeatState& seat, PathIndex index) {
   return static_cast<int>(std::ranges::count(seat.pins, index));
 }

@@ -63,6 +63,10 @@ constexpr bool AllowsTeams(int players) { return players == kSeats; }
 // and 2, three or four clockwise from seat 0.
 std::vector<Seat> TableSeats(int players);
 
+// Every phone shows its own player's seat at 0 and the others clockwise from there: this is the
+// seat of the table that a phone whose player sits at `own` shows at `shown`.
+constexpr Seat SeatShownAt(Seat own, Seat shown) { return (own + shown) % kSeats; }
+
 // Partners face each other: the first team on seats 0 and 2, the other on seats 1 and 3.
 constexpr Seat TeamSeat(int team, int member) { return member == 0 ? team : Partner(team); }
 constexpr int TeamOf(Seat seat) { return seat % (kSeats / 2); }
@@ -72,9 +76,6 @@ constexpr std::array<Seat, kSeats> SeatsByTeam(int first) {
 }
 
 Board NewBoard(Variant variant, int players, bool teams);
-
-// Takes a seat and its pins out of the game.
-void Leave(Board& board, Seat seat);
 
 int CountPinsAt(const SeatState& seat, PathIndex index);
 // Whether all four are in the yard.

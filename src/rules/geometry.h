@@ -19,6 +19,8 @@ inline constexpr PathIndex kYard = -1;
 inline constexpr PathIndex kStart = 1;
 inline constexpr PathIndex kLastRingIndex = 51;
 inline constexpr PathIndex kHome = 57;
+// From here one roll can take a pin into its home column.
+inline constexpr PathIndex kHomeStretch = kLastRingIndex + 1 - kSix;
 
 inline constexpr int kRingLength = kLastRingIndex + 1;
 inline constexpr int kSeatDistance = kRingLength / kSeats;

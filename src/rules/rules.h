@@ -4,7 +4,7 @@
 //
 //   turn = FirstTurn(board);
 //   while (turn) {
-//     Roll(board, *turn, DrawnNumber(board, *turn, drawn));   // where the number is drawn
+//     Roll(board, *turn, ShownNumber(board, *turn, drawn));   // where the number is drawn
 //     if (turn->step == Step::Choose) Choose(board, *turn, one of MovablePins(board, *turn));
 //     turn = NextTurn(board, *turn);                             // or stop once IsDecided(board)
 //   }

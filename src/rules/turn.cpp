@@ -14,6 +14,16 @@ void End(Turn& turn, bool again) {
   turn.again = again;
 }
 
+// The misses of a seat with every pin in the yard: a six, or the one after the last allowed, ends
+// the count.
+void CountMiss(SeatState& seat, int die) {
+  if (!GetStatusOfPinsUnderContainer(seat)) return;
+  seat.misses = die == kSix || seat.misses >= kMissesAllowed ? 0 : seat.misses + 1;
+}
+
+// Takes a seat and its pins out of the game.
+void TakeOut(Board& board, Seat seat) { board.seats[seat] = {}; }
+
 }  // namespace
 
 Turn FirstTurn(const Board& board) {
@@ -22,15 +32,10 @@ Turn FirstTurn(const Board& board) {
   return {.seat = seat};
 }
 
-int ApplyForcedSix(SeatState& seat, int drawn) {
-  if (!GetStatusOfPinsUnderContainer(seat)) return drawn;
-  if (drawn != kSix && ++seat.misses <= kMissesAllowed) return drawn;
-  seat.misses = 0;
-  return kSix;
-}
-
-int DrawnNumber(Board& board, const Turn& turn, int drawn) {
-  return ApplyForcedSix(board.seats[turn.seat], drawn);
+int ShownNumber(const Board& board, const Turn& turn, int drawn) {
+  const SeatState& seat = board.seats[turn.seat];
+  const bool forced = GetStatusOfPinsUnderContainer(seat) && seat.misses >= kMissesAllowed;
+  return forced ? kSix : drawn;
 }
 
 bool CountRoll(SeatState& seat, int die) {
@@ -44,6 +49,7 @@ bool Roll(Board& board, Turn& turn, int die) {
   if (!Awaits(board, turn, Step::Roll) || !IsDieNumber(die)) return false;
   turn.die = die;
   turn.step = Step::Choose;
+  CountMiss(board.seats[turn.seat], die);
   if (!CountRoll(board.seats[turn.seat], die) || MovablePins(board, turn).empty()) End(turn, false);
   return true;
 }
@@ -71,9 +77,9 @@ void Pass(Turn& turn) { End(turn, false); }
 void Leave(Board& board, Turn& turn, Seat seat) {
   if (turn.seat == seat) Pass(turn);
   if (HasFinished(board, seat)) return;
-  Leave(board, seat);
+  TakeOut(board, seat);
   const Seat partner = Partner(seat);
-  if (board.teams && HasFinished(board, partner)) Leave(board, partner);
+  if (board.teams && HasFinished(board, partner)) TakeOut(board, partner);
 }
 
 bool IsDecided(const Board& board) { return !Winners(board).empty(); }

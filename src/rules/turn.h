@@ -31,17 +31,16 @@ struct Turn {
 // The first seat at the table rolls first.
 Turn FirstTurn(const Board& board);
 
-// The number that the die shows for a fair draw: a seat with every pin in the yard gets a six on
-// its fourth roll at the latest. Call it once a roll, where the number is drawn.
-int ApplyForcedSix(SeatState& seat, int drawn);
-// The same for the seat on turn.
-int DrawnNumber(Board& board, const Turn& turn, int drawn);
+// The number that the die shows to the seat on turn for a fair draw: a seat with every pin in the
+// yard gets a six on its fourth roll at the latest. Where the number is drawn, it goes to Roll.
+int ShownNumber(const Board& board, const Turn& turn, int drawn);
 
 // Counts sixes in a row. False for the third one, which moves nothing and ends the turn.
 [[nodiscard]] bool CountRoll(SeatState& seat, int die);
 
-// Takes the number shown. The third six in a row, or a number that no pin can use, ends the turn.
-// False, and nothing changes, unless the turn waits for a roll and the number is a die's.
+// Takes the number shown, and counts it among the seat's sixes and misses, whoever drew it. The
+// third six in a row, or a number that no pin can use, ends the turn. False, and nothing changes,
+// unless the turn waits for a roll and the number is a die's.
 bool Roll(Board& board, Turn& turn, int die);
 
 // The pins that can use the number; none unless the turn waits for a choice.

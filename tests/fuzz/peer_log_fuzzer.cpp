@@ -32,10 +32,10 @@ bool IsPlayable(const MatchLog& log) {
     return false;
   }
   if (now.IsOver()) return true;
-  if (now.step == Step::kHandOver) return now.BeginTurn(now.NextTurn());
-  if (now.step == Step::kRoll) return now.Roll(rules::kSix);
-  if (now.step == Step::kReport) return now.EndMove();
-  return now.Move(OnAutoPlayBotSelectPinToMove(now.board, *now.turn, now.die).value());
+  if (!now.Due()) return now.BeginTurn(now.NextMover().value());
+  if (now.Due() == rules::Step::Roll) return now.Roll(rules::kSix);
+  if (now.Due() == rules::Step::Done) return now.Report();
+  return now.Move(OnAutoPlayBotSelectPinToMove(now.board, now.turn->seat, now.Die()).value());
 }
 
 void Play(const std::string& frames) {

@@ -1,14 +1,17 @@
-// One match as the three runners play it: one phone alone, the referee and the peer host. They are
-// given the same numbers and choices, and must show the same board after every move.
+// One match as the three runners play it: one phone alone, the referee and the peer host, and as a
+// phone at the referee's table shows it. They are given the same numbers and choices, and must show
+// the same board after every move.
 
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
 
 #include "peermatch/table/match_log.h"
 #include "rules/rules.h"
 #include "server/referee/test_table.h"
 #include "support/offline_phone.h"
+#include "support/online_play.h"
 
 namespace tavlora::testing {
 namespace {
@@ -160,10 +163,12 @@ class PeerLeg {
   explicit PeerLeg(const Game& game) : log_(SeatingOf(game), game.variant) { HandOver(); }
 
   const peer::Progress& progress() const { return log_.progress(); }
-  std::optional<Seat> Turn() const { return progress().IsOver() ? std::nullopt : progress().turn; }
+  std::optional<Seat> Turn() const {
+    return progress().IsOver() ? std::nullopt : progress().OnTurn();
+  }
   std::vector<PinNumber> Movable() const {
-    if (progress().step != peer::Step::kChoice) return {};
-    return rules::MovablePins(progress().board, *progress().turn, progress().die);
+    if (progress().Due() != rules::Step::Choose) return {};
+    return rules::MovablePins(progress().board, *progress().turn);
   }
 
   void Roll(int die) { Raise(Constants::SendDiceNo_Event, {{Constants::KEY_DICENUMBER, die}}); }
@@ -204,12 +209,12 @@ class PeerLeg {
   }
 
   void HandOver() {
-    const int next = log_.seating().PhotonPlayerID(progress().NextTurn());
+    const int next = log_.seating().PhotonPlayerID(progress().NextMover().value());
     ASSERT_TRUE(log_.Receive({Constants::AssignNextTurn_Event, next, kHost, true}));
   }
 
   void Raise(net::EventCode code, net::IntegerMap content) {
-    const int actor = log_.seating().PhotonPlayerID(progress().turn.value());
+    const int actor = log_.seating().PhotonPlayerID(progress().OnTurn().value());
     content[Constants::KEY_SENDERID] = actor;
     ASSERT_TRUE(log_.Receive({code, std::move(content), actor, actor == kHost})) << int(code);
   }
@@ -285,8 +290,101 @@ class LocalLeg {
   drive::BoardAnswer shown_;
 };
 
-// Who walks away once the first seat has finished. A game on one phone has nobody to leave, so it
-// sits these out.
+// A phone at a table of the real server's referee, with phones of its own at the other seats. It
+// shows each seat from its own, and names the seats by their colours, which follow position.
+class RefereedPhoneLeg {
+ public:
+  explicit RefereedPhoneLeg(const Game& game) {
+    phones_ = LogInGuests(world_, game.players);
+    SitDown(world_, phones_, KindOf(game), rules::NameOf(game.variant));
+    world_.SetStep(kStep);
+    shown_ = Watcher().Board();
+  }
+
+  int Roll(int drawn) {
+    world_.server().Dice({drawn});
+    Mover().Tap("Dice");
+    world_.Wait(kStep);
+    return Mover().Board().die;
+  }
+
+  std::vector<PinNumber> Marked() {
+    const drive::BoardAnswer mover = Mover().Board();
+    std::vector<PinNumber> marked;
+    for (PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
+      if (mover.seats.at(mover.turn).marked[pin]) marked.push_back(pin);
+    }
+    return marked;
+  }
+
+  // A lone pin that can move moves by itself.
+  void Move(PinNumber pin) {
+    Mover().Tap("GameObject_PinContainer_" + std::to_string(Mover().Board().turn) + "/Pin_" +
+                std::to_string(pin + 1));
+  }
+
+  // Waits until a phone may roll and the boards have come to rest or, once the match is over,
+  // until every phone shows its result.
+  void Settle(bool over) {
+    const auto settled = [&] {
+      if (over) {
+        return std::ranges::all_of(phones_, [](Phone* phone) { return ShowsResult(*phone); });
+      }
+      std::set<std::string> boards;
+      bool can_roll = false;
+      for (Phone* phone : phones_) {
+        const drive::BoardAnswer board = phone->Board();
+        if (!board.atRest) return false;
+        boards.insert(DescribeBoard(board));
+        can_roll |= board.canRoll;
+      }
+      return can_roll && boards.size() == 1;
+    };
+    Await(world_, "the refereed phones to settle", settled);
+    shown_ = Watcher().Board();
+  }
+
+  Sight Look() const {
+    Sight sight{.turn = shown_.turn >= 0 ? std::optional(PositionOf(shown_.turn)) : std::nullopt};
+    for (int index = 0; index < rules::kSeats; ++index) {
+      if (!shown_.seats[index].playing) continue;
+      sight.playing[PositionOf(index)] = true;
+      sight.pins[PositionOf(index)] = shown_.seats[index].pins;
+    }
+    return sight;
+  }
+  bool Captured() const { return shown_.seats.at(shown_.turn).captured; }
+
+ private:
+  static constexpr double kStep = 0.3;
+
+  static TableKind KindOf(const Game& game) {
+    return game.teams          ? TableKind::Team
+           : game.players == 2 ? TableKind::OneOnOne
+           : game.players == 4 ? TableKind::FourPlayers
+                               : TableKind::Private;
+  }
+
+  Phone& Watcher() const { return *phones_.front(); }
+  // The phone whose player is on turn.
+  Phone& Mover() const {
+    const std::string& user = shown_.seats.at(shown_.turn).user;
+    return **std::ranges::find(phones_, user, [](Phone* phone) { return UserOf(*phone); });
+  }
+  Seat PositionOf(int index) const {
+    constexpr std::array<std::string_view, rules::kSeats> kColours{"Red", "Yellow", "Green",
+                                                                   "Blue"};
+    return static_cast<Seat>(std::ranges::find(kColours, shown_.seats[index].colour) -
+                             kColours.begin());
+  }
+
+  World world_;
+  Phones phones_;
+  drive::BoardAnswer shown_;
+};
+
+// Who walks away once the first seat has finished. The phones have nobody to leave, so they sit
+// these out.
 enum class Leaver { kNobody, kFinished, kPartner };
 
 std::optional<Seat> FirstFinished(const rules::Board& board) {
@@ -296,61 +394,118 @@ std::optional<Seat> FirstFinished(const rules::Board& board) {
   return std::nullopt;
 }
 
-void PlayTheSameMatch(const Game& game, unsigned seed, Leaver leaver = Leaver::kNobody) {
-  constexpr int kFarTooManyRolls = 5000;
-  std::mt19937 random(seed);
-  RefereeLeg referee(game);
-  PeerLeg host(game);
-  std::optional<LocalLeg> phone;
-  if (leaver == Leaver::kNobody) phone.emplace(game);
-  for (int roll = 0; referee.Turn(); ++roll) {
-    SCOPED_TRACE("roll " + std::to_string(roll));
-    ASSERT_LT(roll, kFarTooManyRolls);
-    const Sight sight = referee.Look();
-    ASSERT_EQ(host.Look(), sight);
-    ASSERT_EQ(host.progress().board.seats[*sight.turn].captured, referee.Captured());
-    if (phone) {
-      ASSERT_EQ(phone->Look(), sight);
-      ASSERT_EQ(phone->Captured(), referee.Captured());
-    }
+// The four views of one match, each told the same numbers and choices.
+class SameMatch {
+ public:
+  SameMatch(const Game& game, unsigned seed, Leaver leaver)
+      : random_(seed), referee_(game), host_(game), leaver_(leaver) {
+    if (leaver != Leaver::kNobody) return;
+    phone_.emplace(game);
+    refereed_.emplace(game);
+  }
 
-    const int drawn = 1 + static_cast<int>(random() % rules::kSix);
-    const int die = referee.Roll(drawn);
-    if (phone) {
-      ASSERT_EQ(phone->Roll(drawn), die);
+  void Play() {
+    constexpr int kFarTooManyRolls = 5000;
+    for (int roll = 0; referee_.Turn(); ++roll) {
+      SCOPED_TRACE("roll " + std::to_string(roll));
+      ASSERT_LT(roll, kFarTooManyRolls);
+      ASSERT_NO_FATAL_FAILURE(ExpectTheSameSight());
+      ASSERT_NO_FATAL_FAILURE(PlayTurn());
+      TakeTheLeaverOut();
     }
-    host.Roll(die);
-    const std::vector<PinNumber> movable = host.Movable();
-    if (phone && movable.size() > 1) {
-      ASSERT_EQ(phone->Marked(), movable);
+    ExpectTheSameEnd();
+  }
+
+ private:
+  void ExpectTheSameSight() {
+    const Sight sight = referee_.Look();
+    ASSERT_EQ(host_.Look(), sight);
+    ASSERT_EQ(host_.progress().board.seats[*sight.turn].captured, referee_.Captured());
+    if (phone_) {
+      ASSERT_EQ(phone_->Look(), sight);
+      ASSERT_EQ(phone_->Captured(), referee_.Captured());
+      ASSERT_EQ(refereed_->Look(), sight);
+      ASSERT_EQ(refereed_->Captured(), referee_.Captured());
+    }
+  }
+
+  void PlayTurn() {
+    ASSERT_NO_FATAL_FAILURE(Roll());
+    const std::vector<PinNumber> movable = host_.Movable();
+    if (phone_ && movable.size() > 1) {
+      ASSERT_EQ(phone_->Marked(), movable);
+      ASSERT_EQ(refereed_->Marked(), movable);
     }
     if (!movable.empty()) {
-      const PinNumber pin = movable[random() % movable.size()];
-      referee.Move(pin);
-      host.Move(pin);
-      if (phone && movable.size() > 1) phone->Move(pin);
+      ASSERT_NO_FATAL_FAILURE(Move(movable[random_() % movable.size()], movable));
     }
-    referee.Report();
-    host.Report();
-    if (phone) phone->Settle(!referee.Turn());
-    const std::optional<Seat> finished = FirstFinished(host.progress().board);
-    if (leaver != Leaver::kNobody && finished && referee.Turn()) {
-      const Seat seat = leaver == Leaver::kFinished ? *finished : rules::Partner(*finished);
-      referee.Leave(seat);
-      host.Leave(seat);
-      leaver = Leaver::kNobody;
+    referee_.Report();
+    host_.Report();
+    if (phone_) {
+      phone_->Settle(!referee_.Turn());
+      refereed_->Settle(!referee_.Turn());
     }
   }
-  // Without teams, the phone and the host play on for the places.
-  const Sight end = referee.Look();
-  EXPECT_EQ(host.Look().pins, end.pins);
-  for (Seat seat = 0; seat < rules::kSeats; ++seat) {
-    EXPECT_EQ(host.progress().IsWinner(seat), std::ranges::count(referee.Winners(), seat) > 0);
+
+  // As the rules' and the referee's random play do, after every roll and move.
+  void ExpectASoundBoard() const {
+    ASSERT_EQ(rules::BrokenInvariant(host_.progress().board), std::nullopt);
   }
-  if (phone) {
-    EXPECT_EQ(phone->Look().pins, end.pins);
-    EXPECT_TRUE(phone->ShowsAWin());
+
+  void Roll() {
+    const int drawn = 1 + static_cast<int>(random_() % rules::kSix);
+    const int die = referee_.Roll(drawn);
+    if (phone_) {
+      ASSERT_EQ(phone_->Roll(drawn), die);
+      ASSERT_EQ(refereed_->Roll(drawn), die);
+    }
+    host_.Roll(die);
+    ExpectASoundBoard();
   }
+
+  void Move(PinNumber pin, const std::vector<PinNumber>& movable) {
+    referee_.Move(pin);
+    host_.Move(pin);
+    if (phone_ && movable.size() > 1) {
+      phone_->Move(pin);
+      refereed_->Move(pin);
+    }
+    ExpectASoundBoard();
+  }
+
+  void TakeTheLeaverOut() {
+    const std::optional<Seat> finished = FirstFinished(host_.progress().board);
+    if (leaver_ == Leaver::kNobody || !finished || !referee_.Turn()) return;
+    const Seat seat = leaver_ == Leaver::kFinished ? *finished : rules::Partner(*finished);
+    referee_.Leave(seat);
+    host_.Leave(seat);
+    leaver_ = Leaver::kNobody;
+  }
+
+  // Without teams, the phones and the host play on for the places.
+  void ExpectTheSameEnd() {
+    const Sight end = referee_.Look();
+    EXPECT_EQ(host_.Look().pins, end.pins);
+    for (Seat seat = 0; seat < rules::kSeats; ++seat) {
+      EXPECT_EQ(host_.progress().IsWinner(seat), std::ranges::count(referee_.Winners(), seat) > 0);
+    }
+    if (phone_) {
+      EXPECT_EQ(phone_->Look().pins, end.pins);
+      EXPECT_TRUE(phone_->ShowsAWin());
+      EXPECT_EQ(refereed_->Look().pins, end.pins);
+    }
+  }
+
+  std::mt19937 random_;
+  RefereeLeg referee_;
+  PeerLeg host_;
+  std::optional<LocalLeg> phone_;
+  std::optional<RefereedPhoneLeg> refereed_;
+  Leaver leaver_;
+};
+
+void PlayTheSameMatch(const Game& game, unsigned seed, Leaver leaver = Leaver::kNobody) {
+  SameMatch(game, seed, leaver).Play();
 }
 
 class ThreeRunnersWithALeaver

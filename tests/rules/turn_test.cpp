@@ -10,13 +10,20 @@ namespace {
 void Finish(Board& board, Seat seat) { board.seats[seat].pins.fill(kHome); }
 
 TEST(Roll, TheFourthRollFromAFullYardIsASix) {
-  SeatState seat;
+  Board board = NewBoard(Variant::Classic, 2, false);
+  // Each number is the first of a turn of seat 0.
+  const auto roll = [&board](int drawn) {
+    Turn turn = FirstTurn(board);
+    const int shown = ShownNumber(board, turn, drawn);
+    EXPECT_TRUE(Roll(board, turn, shown));
+    return shown;
+  };
   std::vector<int> shown;
-  for (const int drawn : {1, 6, 1, 2, 3, 4, 5}) shown.push_back(ApplyForcedSix(seat, drawn));
+  for (const int drawn : {1, 6, 1, 2, 3, 4, 5}) shown.push_back(roll(drawn));
   EXPECT_EQ(shown, (std::vector{1, 6, 1, 2, 3, 6, 5}));
-  seat.pins[0] = kStart;
-  for (int roll = 0; roll < 5; ++roll) EXPECT_EQ(ApplyForcedSix(seat, 2), 2);
-  EXPECT_EQ(seat.misses, 1);
+  board.seats[0].pins[0] = kStart;
+  for (int turn = 0; turn < 5; ++turn) EXPECT_EQ(roll(2), 2);
+  EXPECT_EQ(board.seats[0].misses, 1);
 }
 
 TEST(Roll, OnlyTheThirdSixInARowIsLost) {
@@ -30,8 +37,9 @@ TEST(Standing, TheTurnPassesOverEmptyLeftAndFinishedSeats) {
   EXPECT_EQ(NextSeat(NewBoard(Variant::Classic, 2, false), 0), 2);
   EXPECT_EQ(NextSeat(NewBoard(Variant::Classic, 3, false), 2), 0);
   Board board = NewBoard(Variant::Classic, 4, false);
+  Turn turn = FirstTurn(board);
   Finish(board, 1);
-  Leave(board, 2);
+  Leave(board, turn, 2);
   EXPECT_EQ(NextSeat(board, 0), 3);
   EXPECT_EQ(Winners(board), std::vector{1});
   Finish(board, 3);
@@ -47,9 +55,10 @@ TEST(Standing, ATeamWinsWhenAllOfItHasFinishedOrTheOtherHasLeft) {
   EXPECT_EQ(Winners(board), (std::vector{1, 3}));
 
   board = NewBoard(Variant::Classic, 4, true);
-  Leave(board, 1);
+  Turn turn = FirstTurn(board);
+  Leave(board, turn, 1);
   EXPECT_TRUE(Winners(board).empty());
-  Leave(board, 3);
+  Leave(board, turn, 3);
   EXPECT_EQ(Winners(board), (std::vector{0, 2}));
   EXPECT_TRUE(IsOver(board));
 }
@@ -121,7 +130,7 @@ TEST(Turn, ALeaverLosesItsTurnAndAFinishedOneKeepsItsClaim) {
 
 // Plays one turn at random.
 void PlayTurn(Board& board, Turn& turn, std::mt19937& random) {
-  ASSERT_TRUE(Roll(board, turn, DrawnNumber(board, turn, 1 + static_cast<int>(random() % kSix))));
+  ASSERT_TRUE(Roll(board, turn, ShownNumber(board, turn, 1 + static_cast<int>(random() % kSix))));
   const std::vector<PinNumber> movable = MovablePins(board, turn);
   if (movable.empty()) return;
   ASSERT_TRUE(Choose(board, turn, movable[random() % movable.size()]));

@@ -53,7 +53,7 @@ void LocalGame::PlayRoll() {
 
 void LocalGame::Roll() {
   const int drawn = 1 + static_cast<int>(random_() % rules::kSix);
-  rules::Roll(board_, *turn_, rules::DrawnNumber(board_, *turn_, drawn));
+  rules::Roll(board_, *turn_, rules::ShownNumber(board_, *turn_, drawn));
   phone_("dice " + std::to_string(drawn));
   phone_("tap Dice");
   Expect(WaitUntil([](const auto&) { return true; }).die == turn_->die, "the die shows its number");

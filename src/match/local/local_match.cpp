@@ -76,7 +76,7 @@ void LocalMatch::SetUp(const rules::Board& board) {
 
 void LocalMatch::RollRequested(rules::Seat seat) {
   if (seat != turn_.seat || turn_.step != rules::Step::Roll) return;
-  rules::Roll(board_, turn_, rules::DrawnNumber(board_, turn_, Random::Die()));
+  rules::Roll(board_, turn_, rules::ShownNumber(board_, turn_, Random::Die()));
   view_.ShowRoll(turn_.die, rules::MovablePins(board_, turn_));
 }
 

@@ -54,13 +54,13 @@ void Duties::PrepareDataToSendConnectedPlayer(rules::Seat seat) const {
 bool Duties::GetNextPlayerTurn() const {
   const Progress& progress = log_.progress();
   const double pause = progress.turn ? kHandOverSeconds : kFirstTurnSeconds;
-  if (!progress.Awaits(Step::kHandOver) || replay_.SecondsAtRest() < pause) return false;
+  if (!progress.AwaitsHandOver() || replay_.SecondsAtRest() < pause) return false;
   PeerEvents::RaiseEventAssignNextTurn(FetchNextTurnPlayerId());
   return true;
 }
 
 int Duties::FetchNextTurnPlayerId() const {
-  return log_.seating().PhotonPlayerID(log_.progress().NextTurn());
+  return log_.seating().PhotonPlayerID(log_.progress().NextMover().value());
 }
 
 bool Duties::PlayTurn(bool host) const {
@@ -83,7 +83,7 @@ void Duties::DeclareAway(rules::Seat seat) const {
   const net::PlayerInfo* player = Client().Room().Player(actor);
   // The room itself tells of a player who has dropped out.
   if (!player || player->inactive) return;
-  PeerEvents::RaiseEventSendDisconnect(actor, log_.progress().step == Step::kRoll, false);
+  PeerEvents::RaiseEventSendDisconnect(actor, log_.progress().Due() == rules::Step::Roll, false);
 }
 
 }  // namespace tavlora::peer

@@ -19,8 +19,8 @@ void MatchReplay::Queue(const Change& change) {
 void MatchReplay::ShowAtOnce(const Progress& progress) {
   waiting_.clear();
   board_.SetState(progress.board);
-  if (progress.turn && progress.board.seats[*progress.turn].playing) {
-    setup_.AssignPlayerTurn(*progress.turn);
+  if (progress.turn && progress.board.seats[progress.turn->seat].playing) {
+    setup_.AssignPlayerTurn(progress.turn->seat);
   }
   ResumeTurn(progress);
   Settle(progress);
@@ -58,7 +58,7 @@ void MatchReplay::Show(const Change& change) {
 
 void MatchReplay::ShowMove(const Change& change) const {
   rules::Board board = change.before.board;
-  const auto move = rules::PlanMove(board, {change.seat, change.value}, change.before.die);
+  const auto move = rules::PlanMove(board, {change.seat, change.value}, change.before.Die());
   if (!move) return;
   const rules::Outcome outcome = rules::Apply(board, *move);
   board_.PlayMove(*move, outcome, change.after.board);
@@ -75,10 +75,10 @@ void MatchReplay::WinningEventCall(const Change& leave) const {
 
 // From a board on which the seat on turn has its die.
 void MatchReplay::ResumeTurn(const Progress& progress) const {
-  if (progress.Awaits(Step::kRoll)) return;
+  if (progress.Awaits(rules::Step::Roll)) return;
   setup_.StopTurnAnnimation();
   board_.EndTurn();
-  if (progress.Awaits(Step::kChoice)) setup_.FindMovablePins(progress);
+  if (progress.Awaits(rules::Step::Choose)) setup_.FindMovablePins(progress);
 }
 
 void MatchReplay::Settle(const Progress& progress) {
@@ -87,8 +87,8 @@ void MatchReplay::Settle(const Progress& progress) {
   setup_.ShowStanding(progress);
   if (progress.IsOver()) {
     setup_.ResetPreviousTurnBoardColor();
-  } else if (progress.step == Step::kChoice || progress.step == Step::kRoll) {
-    setup_.game().Turn().StartTimer(setup_.PlayerAt(*progress.turn), kThinkingSeconds,
+  } else if (progress.Due() == rules::Step::Choose || progress.Due() == rules::Step::Roll) {
+    setup_.game().Turn().StartTimer(setup_.PlayerAt(progress.turn->seat), kThinkingSeconds,
                                     kThinkingSeconds);
   }
   Settled.Emit(progress);

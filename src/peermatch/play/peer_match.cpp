@@ -72,7 +72,7 @@ void PeerMatch::TakeRollCall(Presence others) {
 
 void PeerMatch::ShowLog() {
   const Progress& progress = log_.progress();
-  events_.SenderID = progress.turn ? seating().PhotonPlayerID(*progress.turn) : kNobody;
+  events_.SenderID = progress.turn ? seating().PhotonPlayerID(progress.turn->seat) : kNobody;
   replay_.ShowAtOnce(progress);
 }
 

@@ -30,8 +30,8 @@ void TurnPlayer::WatchSwitch() {
 bool TurnPlayer::IsStepDue() {
   const Progress& progress = log_.progress();
   const double waited = replay_.SecondsAtRest();
-  if (progress.step == Step::kReport) return waited >= kReportSeconds;
-  if (progress.turn != kOwnSeat || AutoPlay) return waited >= kAutoPlaySeconds;
+  if (progress.Due() == rules::Step::Done) return waited >= kReportSeconds;
+  if (progress.OnTurn() != kOwnSeat || AutoPlay) return waited >= kAutoPlaySeconds;
   if (waited < kThinkingSeconds) return false;
   PlayerAutoPlay.SetOn(true);
   PlayerAutoPlay.Show();
@@ -40,16 +40,14 @@ bool TurnPlayer::IsStepDue() {
 
 void TurnPlayer::PlayStep() {
   const Progress& progress = log_.progress();
-  const rules::Seat seat = progress.turn.value();
-  if (progress.step == Step::kRoll) {
-    // The misses are counted once the number comes back in the log.
-    rules::Board board = progress.board;
-    events_.RaiseEventSendDiceNo(rules::DrawnNumber(board, {.seat = seat}, Random::Die()));
-  } else if (progress.step == Step::kChoice) {
+  const rules::Turn& turn = progress.turn.value();
+  if (progress.Due() == rules::Step::Roll) {
+    events_.RaiseEventSendDiceNo(rules::ShownNumber(progress.board, turn, Random::Die()));
+  } else if (progress.Due() == rules::Step::Choose) {
     events_.RaiseEventAssignPlayerPinMove(
-        OnAutoPlayBotSelectPinToMove(progress.board, seat, progress.die).value());
+        OnAutoPlayBotSelectPinToMove(progress.board, turn.seat, turn.die).value());
   } else {
-    PeerEvents::RaiseEventSendPlayerGameData(DescribeSeat(progress, log_.seating(), seat));
+    PeerEvents::RaiseEventSendPlayerGameData(DescribeSeat(progress, log_.seating(), turn.seat));
     events_.PinMoveDone();
   }
 }
@@ -59,16 +57,17 @@ bool TurnPlayer::AcceptsTapsFor(rules::Seat seat) const {
 }
 
 void TurnPlayer::RollRequested(rules::Seat) {
-  if (IsOwnStep(Step::kRoll)) PlayStep();
+  if (IsOwnStep(rules::Step::Roll)) PlayStep();
 }
 
 // Every phone chooses a lone movable pin by itself, but only its owner says so.
 void TurnPlayer::PinChosen(rules::PinId pin) {
-  if (IsOwnStep(Step::kChoice)) events_.RaiseEventAssignPlayerPinMove(pin.pin);
+  if (IsOwnStep(rules::Step::Choose)) events_.RaiseEventAssignPlayerPinMove(pin.pin);
 }
 
-bool TurnPlayer::IsOwnStep(Step step) const {
-  return replay_.IsUpToDate() && log_.progress().turn == kOwnSeat && log_.progress().step == step;
+bool TurnPlayer::IsOwnStep(rules::Step step) const {
+  const Progress& progress = log_.progress();
+  return replay_.IsUpToDate() && progress.OnTurn() == kOwnSeat && progress.Due() == step;
 }
 
 }  // namespace tavlora::peer

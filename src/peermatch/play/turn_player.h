@@ -27,7 +27,7 @@ class TurnPlayer : public MatchRunner {
 
  private:
   bool MultiplayerDiceInteractable() const { return !AutoPlay && replay_.IsUpToDate(); }
-  bool IsOwnStep(Step step) const;
+  bool IsOwnStep(rules::Step step) const;
 
   const MatchLog& log_;
   const MatchReplay& replay_;

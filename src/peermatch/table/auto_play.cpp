@@ -11,9 +11,6 @@ namespace {
 using namespace rules;
 using Pick = std::optional<PinNumber>;
 
-// From here one roll can take a pin into its home column.
-constexpr PathIndex kHomeStretch = 46;
-
 // The smallest value wins, and among equals the pin that came first. A pin counts once.
 class Ranking {
  public:

@@ -10,9 +10,9 @@ using Kind = Change::Kind;
 bool Apply(Progress& progress, Kind kind, rules::Seat seat, int value) {
   if (kind == Kind::kTurn) return progress.BeginTurn(seat);
   if (kind == Kind::kLeave) return progress.Leave(seat);
-  if (progress.turn != seat) return false;
+  if (progress.OnTurn() != seat) return false;
   if (kind == Kind::kRoll) return progress.Roll(value);
-  return kind == Kind::kMove ? progress.Move(value) : progress.EndMove();
+  return kind == Kind::kMove ? progress.Move(value) : progress.Report();
 }
 
 }  // namespace

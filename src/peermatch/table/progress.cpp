@@ -5,51 +5,57 @@
 #include "rules/rules.h"
 
 namespace tavlora::peer {
+namespace {
 
-// A host that has only just come back cannot know of an extra turn, so either seat may follow.
+// Whether the rules give the seat the turn after this one, with its extra turn or without: a host
+// that has only just come back cannot know of an extra turn, as no snapshot tells of one.
+bool MayFollow(const rules::Board& board, rules::Turn done, rules::Seat seat) {
+  return std::ranges::any_of(std::array{true, false}, [&](bool again) {
+    done.again = again;
+    const std::optional<rules::Turn> next = rules::NextTurn(board, done);
+    return next && next->seat == seat;
+  });
+}
+
+}  // namespace
+
+// Every phone sees the table from a seat of its own, so the first turn may go to any seat.
 bool Progress::BeginTurn(rules::Seat seat) {
-  if (!Awaits(Step::kHandOver) || !rules::IsRacing(board, seat)) return false;
-  if (turn && seat != turn && seat != rules::NextSeat(board, *turn)) return false;
-  turn = seat;
-  step = Step::kRoll;
-  extra_turn = false;
+  if (!AwaitsHandOver() || !rules::IsRacing(board, seat)) return false;
+  if (turn && !MayFollow(board, *turn, seat)) return false;
+  turn = rules::Turn{.seat = seat};
+  reported = false;
   return true;
 }
 
 bool Progress::Roll(int number) {
-  if (!Awaits(Step::kRoll) || !rules::IsDieNumber(number)) return false;
-  rules::Turn play{.seat = *turn};
-  // Whichever phone drew the number, the seat's count of misses goes on.
-  rules::DrawnNumber(board, play, number);
-  rules::Roll(board, play, number);
-  die = number;
-  step = play.step == rules::Step::Choose ? Step::kChoice : Step::kReport;
-  return true;
+  return Awaits(rules::Step::Roll) && rules::Roll(board, *turn, number);
 }
 
 bool Progress::Move(rules::PinNumber pin) {
-  if (!Awaits(Step::kChoice)) return false;
-  rules::Turn play{.seat = *turn, .step = rules::Step::Choose, .die = die};
-  const std::optional<rules::Outcome> outcome = rules::Choose(board, play, pin);
+  if (!Awaits(rules::Step::Choose)) return false;
+  const std::optional<rules::Outcome> outcome = rules::Choose(board, *turn, pin);
   if (!outcome) return false;
-  if (outcome->finished) PlayerWinnerList.push_back(*turn);
-  extra_turn = play.again;
-  step = Step::kReport;
+  if (outcome->finished) PlayerWinnerList.push_back(turn->seat);
   RankTheLast();
   return true;
 }
 
-bool Progress::EndMove() {
-  if (!Awaits(Step::kReport)) return false;
-  step = Step::kHandOver;
+bool Progress::Report() {
+  if (!Awaits(rules::Step::Done)) return false;
+  reported = true;
   return true;
 }
 
+// A seat that leaves on turn has nothing to report.
 bool Progress::Leave(rules::Seat seat) {
   if (IsOver() || !board.seats[seat].playing) return false;
-  rules::Turn play{.seat = turn.value_or(seat)};
-  rules::Leave(board, play, seat);
-  if (play.step == rules::Step::Done) step = Step::kHandOver;
+  rules::Turn ending = turn.value_or(rules::Turn{.seat = seat});
+  rules::Leave(board, ending, seat);
+  if (turn) {
+    reported |= turn->seat == seat;
+    turn = ending;
+  }
   RankTheLast();
   return true;
 }
@@ -68,10 +74,16 @@ bool Progress::IsWinner(rules::Seat seat) const {
   return !PlayerWinnerList.empty() && PlayerWinnerList.front() == seat;
 }
 
-rules::Seat Progress::NextTurn() const {
+std::optional<rules::Step> Progress::Due() const {
+  if (!turn || (turn->step == rules::Step::Done && reported)) return std::nullopt;
+  return turn->step;
+}
+
+std::optional<rules::Seat> Progress::NextMover() const {
+  if (!AwaitsHandOver()) return std::nullopt;
   if (!turn) return rules::FirstTurn(board).seat;
-  const rules::Turn done{.seat = *turn, .step = rules::Step::Done, .again = extra_turn};
-  return rules::NextTurn(board, done).value().seat;
+  const std::optional<rules::Turn> next = rules::NextTurn(board, *turn);
+  return next ? std::optional(next->seat) : std::nullopt;
 }
 
 void Progress::ForgetCounts() {

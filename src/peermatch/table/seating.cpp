@@ -52,12 +52,15 @@ Circle ColorsOf(const Circle& circle, const Players& players) {
 }  // namespace
 
 Seating Seating::GetPlayerListId(const Players& players, int me, bool teams) {
-  Circle circle = teams ? TeamCircle(players) : PlainCircle(players);
-  Circle colors = ColorsOf(circle, players);
-  const auto own_place = std::ranges::find(circle, me) - circle.begin();
-  std::rotate(circle.begin(), circle.begin() + own_place, circle.end());
-  std::rotate(colors.begin(), colors.begin() + own_place, colors.end());
-  return {circle, colors, teams};
+  const Circle circle = teams ? TeamCircle(players) : PlainCircle(players);
+  const Circle colors = ColorsOf(circle, players);
+  const auto own = static_cast<rules::Seat>(std::ranges::find(circle, me) - circle.begin());
+  Seating seating{.teams = teams};
+  for (rules::Seat shown = 0; shown < rules::kSeats; ++shown) {
+    seating.PlayerList[shown] = circle[rules::SeatShownAt(own, shown)];
+    seating.colors[shown] = colors[rules::SeatShownAt(own, shown)];
+  }
+  return seating;
 }
 
 bool Seating::KnowsTeams(const Players& players) {

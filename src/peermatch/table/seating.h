@@ -13,7 +13,7 @@ inline constexpr rules::Seat kOwnSeat = 0;
 inline constexpr int kNobody = 0;
 
 // Who sits where, as one phone sees it. Every phone derives the same circle from the room alone,
-// and turns it until its own player is at seat 0.
+// and shows it from its own player's seat, as rules::SeatShownAt has it.
 struct Seating {
   // For two to four players by actor number, `me` among them; `teams` needs four.
   static Seating GetPlayerListId(const std::vector<net::PlayerInfo>& players, int me, bool teams);

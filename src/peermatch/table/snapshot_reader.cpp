@@ -70,25 +70,29 @@ class Reader {
            });
   }
 
+  // Nobody is on turn ahead of the first turn, when the next one is due.
   bool ReadTurn() {
     const auto actor = ParseDecimal(snapshot_.Get(Constants::KEY_SENDERID));
     const auto die = ParseDecimal(snapshot_.Get(Constants::KEY_DICENUMBER));
     if (!actor || !die || (*die != 0 && !rules::IsDieNumber(*die))) return false;
-    progress_.turn = seating_.SeatOf(*actor);
-    progress_.die = *die;
-    progress_.step = Flag(Constants::KEY_VALIDTOROLL)          ? Step::kRoll
-                     : Flag(Constants::KEY_PIN_MOVE_DONE)      ? Step::kHandOver
-                     : Flag(Constants::KEY_ASSIGN_PLAYER_MOVE) ? Step::kReport
-                                                               : Step::kChoice;
-    return progress_.turn || *actor == kNobody;
+    using rules::Step;
+    const bool to_roll = Flag(Constants::KEY_VALIDTOROLL);
+    const bool handed_over = !to_roll && Flag(Constants::KEY_PIN_MOVE_DONE);
+    const bool moved = handed_over || Flag(Constants::KEY_ASSIGN_PLAYER_MOVE);
+    const std::optional<rules::Seat> seat = seating_.SeatOf(*actor);
+    if (!seat) return *actor == kNobody && handed_over;
+    const Step step = to_roll ? Step::Roll : moved ? Step::Done : Step::Choose;
+    progress_.turn = rules::Turn{.seat = *seat, .step = step, .die = to_roll ? 0 : *die};
+    progress_.reported = handed_over;
+    return true;
   }
 
   bool CanGoOn() const {
-    const auto& [board, ranks, turn, step, die, extra_turn] = progress_;
+    const auto& [board, ranks, turn, reported] = progress_;
     if (progress_.IsOver() && !board.teams && ranks.empty()) return false;
-    if (step == Step::kHandOver) return true;
-    if (!turn || !board.seats[*turn].playing) return false;
-    return step != Step::kChoice || !rules::MovablePins(board, *turn, die).empty();
+    if (!progress_.Due()) return true;
+    if (!board.seats[turn->seat].playing) return false;
+    return progress_.Due() != rules::Step::Choose || !rules::MovablePins(board, *turn).empty();
   }
 
   const net::TextMap& snapshot_;

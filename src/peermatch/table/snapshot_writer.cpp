@@ -38,10 +38,10 @@ std::vector<PlayerWinProperties> ListRanks(const Progress& progress, const Seati
 
 MovablePins ListMovablePins(const Progress& progress, rules::Seat addressee) {
   std::vector<int> marks;
-  if (progress.turn != addressee) return {marks};
+  if (progress.OnTurn() != addressee) return {marks};
   for (rules::PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
-    marks.push_back(progress.step == Step::kChoice &&
-                    rules::PlanMove(progress.board, {addressee, pin}, progress.die));
+    marks.push_back(progress.Due() == rules::Step::Choose &&
+                    rules::PlanMove(progress.board, *progress.turn, pin));
   }
   return {marks};
 }
@@ -62,8 +62,9 @@ PlayerGameProperties DescribeSeat(const Progress& progress, const Seating& seati
 
 net::TextMap WriteSnapshot(const Progress& progress, const Seating& seating,
                            rules::Seat addressee) {
-  const Step step = progress.step;
-  const int on_turn = progress.turn ? seating.PhotonPlayerID(*progress.turn) : kNobody;
+  const std::optional<rules::Step> due = progress.Due();
+  const bool moved = due == rules::Step::Done || !due;
+  const int on_turn = progress.turn ? seating.PhotonPlayerID(progress.turn->seat) : kNobody;
   return {{Constants::KEY_OTHERPLAYERID, std::to_string(seating.PhotonPlayerID(addressee))},
           {Constants::KEY_JSONDATA, json::Write(ListPins(progress.board, seating))},
           {Constants::KEY_PLAYER_GAME_PROPERTIES,
@@ -72,13 +73,12 @@ net::TextMap WriteSnapshot(const Progress& progress, const Seating& seating,
           {Constants::KEY_MOVABLE_PIN, json::Write(ListMovablePins(progress, addressee))},
           {Constants::KEY_TIME_DURATION, "0"},
           {Constants::KEY_SENDERID, std::to_string(on_turn)},
-          {Constants::KEY_VALIDTOROLL, FlagText(step == Step::kRoll)},
-          {Constants::KEY_PIN_MOVE, FlagText(step == Step::kReport)},
-          {Constants::KEY_PIN_MOVE_DONE, FlagText(step == Step::kHandOver)},
-          {Constants::KEY_ASSIGN_PLAYER_MOVE,
-           FlagText(step == Step::kReport || step == Step::kHandOver)},
-          {Constants::KEY_DICENUMBER, std::to_string(progress.die)},
-          {Constants::KEY_DICE_ROLL, FlagText(step != Step::kRoll)}};
+          {Constants::KEY_VALIDTOROLL, FlagText(due == rules::Step::Roll)},
+          {Constants::KEY_PIN_MOVE, FlagText(due == rules::Step::Done)},
+          {Constants::KEY_PIN_MOVE_DONE, FlagText(!due)},
+          {Constants::KEY_ASSIGN_PLAYER_MOVE, FlagText(moved)},
+          {Constants::KEY_DICENUMBER, std::to_string(progress.Die())},
+          {Constants::KEY_DICE_ROLL, FlagText(due != rules::Step::Roll)}};
 }
 
 }  // namespace tavlora::peer

@@ -16,7 +16,7 @@ using namespace ModelSocialProfile;
 std::vector<PositionModel> PositionsSeenFrom(rules::Seat own) {
   std::vector<PositionModel> positions;
   for (int index = 0; index < rules::kSeats; ++index) {
-    positions.push_back({(own + index) % rules::kSeats});
+    positions.push_back({rules::SeatShownAt(own, index)});
   }
   return positions;
 }

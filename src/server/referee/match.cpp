@@ -50,7 +50,7 @@ void Match::Hear(Player& sender, const net::EventView& event, Time now) {
 void Match::Roll(const Player& mover, Time now) {
   TurnInPlay& turn = Running();
   rules::Turn& play = turn.play;
-  rules::Roll(board_, play, rules::DrawnNumber(board_, play, dice_()));
+  rules::Roll(board_, play, rules::ShownNumber(board_, play, dice_()));
   if (play.step == rules::Step::Done) turn.deadline = now + kReportTime;
   announcer_.TellAll(Constants::RESPONSE_DICE_NUMBER, RollOf(mover, turn));
 }

@@ -154,7 +154,7 @@ TEST(Comeback, ASnapshotOvertakenOnItsWaySendsItsAddresseeBackToTheHost) {
 
 TEST_F(Log, LeaversAreSkippedAndTheLastOneLeftWins) {
   ASSERT_TRUE(log.Receive(From(2, 15, 2)));
-  EXPECT_EQ(log.progress().NextTurn(), 2);
+  EXPECT_EQ(log.progress().NextMover(), 2);
   EXPECT_FALSE(log.progress().IsOver());
   ASSERT_TRUE(log.Remove(0));
   EXPECT_THAT(log.progress().PlayerWinnerList, ::testing::ElementsAre(2));
@@ -188,12 +188,15 @@ TEST_F(Log, ASnapshotThatIsFaultyAnywhereIsRefusedWhole) {
 
 PeerEvent NextEvent(const MatchLog& host, std::mt19937& random) {
   const Progress& now = host.progress();
-  if (now.step == Step::kHandOver) return Turn(host.seating().PhotonPlayerID(now.NextTurn()));
-  const int actor = host.seating().PhotonPlayerID(*now.turn);
+  if (!now.Due()) return Turn(host.seating().PhotonPlayerID(now.NextMover().value()));
+  const int actor = host.seating().PhotonPlayerID(now.turn->seat);
   if (actor != kHost && random() % 3000 == 0) return From(actor, 15, actor);
-  if (now.step == Step::kRoll) return Roll(actor, static_cast<int>(random() % 6) + 1, actor);
-  if (now.step == Step::kReport) return Done(actor, actor);
-  return Pick(actor, OnAutoPlayBotSelectPinToMove(now.board, *now.turn, now.die).value(), actor);
+  if (now.Due() == rules::Step::Roll) {
+    return Roll(actor, static_cast<int>(random() % 6) + 1, actor);
+  }
+  if (now.Due() == rules::Step::Done) return Done(actor, actor);
+  return Pick(actor, OnAutoPlayBotSelectPinToMove(now.board, now.turn->seat, now.Die()).value(),
+              actor);
 }
 
 void PlayWholeMatch(rules::Variant variant, int players, bool teams, std::mt19937& random) {
@@ -207,7 +210,7 @@ void PlayWholeMatch(rules::Variant variant, int players, bool teams, std::mt1993
     if (step % 7 != 0 && !host.progress().IsOver()) continue;
     Progress followed = guest.progress();
     followed.ForgetCounts();
-    followed.extra_turn = false;
+    if (followed.turn) followed.turn->again = false;
     const TextMap snapshot = WriteSnapshot(host.progress(), host.seating(), 0);
     ASSERT_EQ(ReadSnapshot(snapshot, guest.seating(), variant), followed);
   }
