@@ -179,12 +179,12 @@ TEST(Server, WhatCameThroughAProxyIsRemoteForTheSignInAndTheGuestLimit) {
   WirePhone far(server, "", kFromAfar);
   far.LogInAsGuest(1);
   far.Send(GuestLogin(2));
-  EXPECT_THAT(far.Take(), ElementsAre(HasSubstr("Too many new guests")));
+  EXPECT_THAT(far.Take(), ElementsAre(HasSubstr("Too many new accounts")));
   const std::string form = "registerType=Guest&deviceId=3";
   const std::string manage_user = "POST /api/manage-user HTTP/1.1\r\n" + std::string(kFromAfar) +
                                   "Content-Length: " + std::to_string(form.size()) + "\r\n\r\n" +
                                   form;
-  EXPECT_THAT(Exchange(server, manage_user), HasSubstr("Too many new guests"));
+  EXPECT_THAT(Exchange(server, manage_user), HasSubstr("Too many new accounts"));
   WirePhone near(server);
   near.LogInAsGuest(2);
 
