@@ -130,6 +130,19 @@ void RefundStake(BackendDesk& desk, const Room& room, const UserId& user, Time n
            ReportFailedRefund);
 }
 
+// Without a referee, nobody else keeps a league's table for its listed players.
+void CheckLeaguePlayer(BackendDesk& desk, const ShowOut& show_out, const Room& room,
+                       const UserId& user, Time now) {
+  if (room.Info().name != desk.OfferAt(now).league_table) return;
+  desk.Ask([table = TableOf(room), user,
+            now](Backend& backend) { return backend.DescribeSeat(user, table, now); },
+           [show_out, id = room.id(), user](const Result<backend::SeatDetails>& details, Time now) {
+             if (!details || !details->listed_in_league) {
+               show_out(id, user, "You are not in this league", now);
+             }
+           });
+}
+
 }  // namespace
 
 backend::Table TableOf(const Room& room) {
@@ -152,7 +165,7 @@ backend::Table TableOf(const Room& room, const Forfeits& forfeits) {
 }
 
 House MakeHouse(BackendDesk& desk, Forfeits& forfeits, std::function<referee::Dice()> make_dice,
-                Clock clock) {
+                Clock clock, ShowOut show_out) {
   const auto objection = [&desk, clock](const std::string& lobby, const std::string& name,
                                         const net::RoomOptions& options) {
     return Objection(lobby, name, options, desk.OfferAt(clock()));
@@ -162,6 +175,8 @@ House MakeHouse(BackendDesk& desk, Forfeits& forfeits, std::function<referee::Di
       .fits = HasTheStakeOf,
       .overheard = [&forfeits](const Room& room,
                                const net::EventView& event) { forfeits.Overhear(room, event); },
+      .seated = [&desk, show_out](const Room& room, const UserId& user,
+                                  Time now) { CheckLeaguePlayer(desk, show_out, room, user, now); },
       .seat_freed = [&desk, clock](const Room& room,
                                    const UserId& user) { RefundStake(desk, room, user, clock()); },
       .room_ended =
@@ -170,6 +185,7 @@ House MakeHouse(BackendDesk& desk, Forfeits& forfeits, std::function<referee::Di
             forfeits.Forget(room);
           }};
   if (!make_dice) return house;
+  house.seated = nullptr;
   house.refuses = [objection](const std::string& lobby, const std::string& name,
                               const net::RoomOptions& options) -> std::optional<std::string> {
     if (!std::ranges::count(options.plugins, referee::kPluginName)) return kCannotOpen;

@@ -26,12 +26,6 @@ net::Join Private(const std::string& code, std::uint8_t seats, const char* bet) 
   return TableRequest({Constants::GAMETYPE_PRIVATE_TABLE, "Classic", bet, seats, code});
 }
 
-// As a listed player is told it.
-std::string LeagueCode(WirePhone& phone) {
-  phone.Send(RpcRequest(Constants::GET_LEAGUE_PLAYERS));
-  return ReplyIn<std::vector<ModelJson::LeaguePlayersListData>>(phone.Take().back()).at(0).roomName;
-}
-
 class Hostile : public ::testing::Test {
  protected:
   Hostile() {

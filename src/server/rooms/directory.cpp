@@ -37,6 +37,7 @@ void Directory::Seat(Room& room, PhoneId phone, const std::string& user_id,
   Unseat(user_id, now);
   by_user_[user_id] = &room;
   room.Enter(phone, user_id, std::move(properties), now);
+  if (house_.seated) house_.seated(room, user_id, now);
 }
 
 void Directory::Settle() {

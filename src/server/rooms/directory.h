@@ -23,6 +23,8 @@ struct House {
   std::function<std::unique_ptr<RoomPlugin>(Room& room, Time now)> make_plugin;
   // What the players of a room without a plugin have said to each other.
   std::function<void(const Room& room, const net::EventView& event)> overheard;
+  // Whoever has sat down.
+  std::function<void(const Room& room, const std::string& user_id, Time now)> seated;
   // Whoever leaves, is put out or sits down elsewhere. The room may be open or closed.
   std::function<void(const Room& room, const std::string& user_id)> seat_freed;
   std::function<void(const Room&)> room_ended;

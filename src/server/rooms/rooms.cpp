@@ -95,6 +95,17 @@ void Rooms::Drop(const Visitor& visitor, Time now) {
   Handle(visitor, net::Leave{}, now);
 }
 
+void Rooms::ShowOut(RoomId id, const std::string& user_id, const std::string& reason, Time now) {
+  Room* room = directory_.RoomOfUser(user_id);
+  const net::PlayerInfo* player = room && room->id() == id ? room->PlayerOfUser(user_id) : nullptr;
+  if (!player) return;
+  const int actor = player->actor;
+  if (const PhoneId phone = room->PhoneOf(actor); phone != kNoPhone) {
+    outbox_.Tell(phone, net::Refused{reason});
+  }
+  room->Evict(actor, now);
+}
+
 std::optional<Rooms::Presence> Rooms::Find(const Visitor& visitor) const {
   Room* room = directory_.RoomOfUser(visitor.user_id);
   const std::optional<int> actor = room ? room->ActorOn(visitor.phone) : std::nullopt;
