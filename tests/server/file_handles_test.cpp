@@ -79,6 +79,7 @@ TEST(OutOfFileHandles, TheServerSaysSoOnceServesItsPhonesAndTheNewOnesWhenHandle
   late->Read();
   EXPECT_THAT(late->Input(), StartsWith("HTTP/1.1 101"));
   EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("may hold"), HasSubstr("free again")));
+  EXPECT_THAT(server.Audit().faults, IsEmpty());
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST(Server, EveryTableOpensAndEveryTeamIsBookedOnlyAtABetThatThePopupsOffer) {
     server.WriteConfig(R"({"bets": [50, 100]})");
     opener.Send(TableRequest("u", 2, "250"));
     EXPECT_THAT(opener.Take(), Contains(StartsWith("joined"))) << "the last good list stays";
+    EXPECT_THAT(server.Audit().faults, ::testing::IsEmpty());
   }
 }
 

@@ -33,11 +33,12 @@ inline std::string_view TrimName(std::string_view name) {
 
 namespace detail {
 
+inline constexpr char kControlComplaint[] =
+    "A name cannot hold control or text direction characters";
+
 inline std::optional<std::string> CheckCharacter(const std::u32string& points, std::size_t at) {
   const char32_t point = points[at];
-  if (IsControl(point) || IsDirectionControl(point)) {
-    return "A name cannot hold control or text direction characters";
-  }
+  if (IsControl(point) || IsDirectionControl(point)) return kControlComplaint;
   const char32_t before = at > 0 ? points[at - 1] : 0;
   const char32_t after = at + 1 < points.size() ? points[at + 1] : 0;
   if (IsIgnorable(point) && !JoinsItsNeighbours(before, point, after)) {
@@ -52,7 +53,7 @@ inline std::optional<std::string> CheckCharacter(const std::u32string& points, s
 inline std::optional<std::string> CheckName(std::string_view name) {
   if (name.empty()) return "Enter name";
   const std::optional<std::u32string> points = CodePoints(name);
-  if (!points) return "A name cannot hold control or text direction characters";
+  if (!points) return detail::kControlComplaint;
   for (std::size_t at = 0; at < points->size(); ++at) {
     if (auto complaint = detail::CheckCharacter(*points, at)) return complaint;
   }
