@@ -36,7 +36,7 @@ class BackendDesk {
   bool Deliver(Time now);
 
   // At once, on the caller's thread.
-  std::vector<int> Bets() const { return backend_->Bets(); }
+  backend::Offer OfferAt(Time now) const { return backend_->OfferAt(now); }
 
  private:
   struct Errand {

@@ -25,7 +25,10 @@ Service::Service(Lines& lines, std::unique_ptr<Backend> backend, Setup setup)
     : lines_(lines),
       setup_(std::move(setup)),
       desk_(std::move(backend), setup_.wake_now),
-      rooms_(lines, MakeHouse(desk_, forfeits_, setup_.make_dice, setup_.clock)) {}
+      rooms_(lines,
+             MakeHouse(desk_, forfeits_, setup_.make_dice, setup_.clock,
+                       [this](RoomId room, const std::string& user, const std::string& reason,
+                              Time now) { rooms_.ShowOut(room, user, reason, now); })) {}
 
 void Service::Connected(PhoneId id, const std::string& address) {
   Phone& phone = phones_.Add({.phone = id, .remote = !address.empty()});

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/constants.h"
+#include "core/forms/bet.h"
 #include "core/records/room_properties.h"
 #include "platform/json/decimal.h"
 #include "platform/json/json.h"
@@ -25,37 +26,43 @@ ModelJson::RoomProperties TermsOf(const net::Properties& properties) {
   return terms ? *terms : ModelJson::RoomProperties();
 }
 
-// A random table's bet is one that its popup offers: from the list, or a step of the stepper. A
-// league or a challenge names its own, in a lobby of the same form.
-bool IsOffered(const ModelJson::RoomProperties& terms, const std::vector<int>& bets) {
-  if (terms.LobbyName != Constants::GAMETYPE_1_ON_1 &&
-      terms.LobbyName != Constants::GAMETYPE_4_PLAYER) {
-    return true;
-  }
-  const std::optional<int> bet = ParseDecimal(terms.BetAmount);
-  if (!bet || terms.BetAmount != std::to_string(*bet)) return false;
-  const bool stepped =
-      *bet >= Constants::MinimumBetAmount && *bet % Constants::IncrementBetAmount == 0;
-  return stepped || std::ranges::count(bets, *bet) > 0;
+constexpr char kCannotOpen[] = "Such a table cannot be opened";
+
+// Whoever opens a league's table could otherwise keep the others from its prize by its terms.
+std::optional<std::string> CheckLeagueTerms(const ModelJson::RoomProperties& terms,
+                                            const net::RoomOptions& options, backend::Gold bet) {
+  const bool fair = terms.LobbyName == Constants::GAMETYPE_PRIVATE_TABLE &&
+                    options.max_players == rules::kSeats && bet == 0;
+  if (fair) return std::nullopt;
+  return "A league table has four seats and no bet";
 }
 
-// A random join trusts the lobby's name, so nobody may wait there with other rules or another bet,
-// nor at a bet that nobody is offered.
-bool BelongsIn(const std::string& lobby, const net::RoomOptions& options,
-               const std::vector<int>& bets) {
-  const ModelJson::RoomProperties terms = TermsOf(options.properties);
+// Every table is at a bet that a popup offers, however it is opened; a league's at none.
+std::optional<std::string> CheckStake(const std::string& name,
+                                      const ModelJson::RoomProperties& terms,
+                                      const net::RoomOptions& options,
+                                      const backend::Offer& offer) {
+  const backend::Gold bet = forms::ReadBet(terms.BetAmount.str());
+  if (name == offer.league_table) return CheckLeagueTerms(terms, options, bet);
+  return forms::CheckBet(bet, offer.bets);
+}
+
+// A random join trusts the lobby's name, so nobody may wait there with other rules or another bet.
+bool BelongsIn(const std::string& lobby, const ModelJson::RoomProperties& terms) {
   const std::string& kind = terms.LobbyName;
   const std::string& mode = terms.GameMode;
   if (!rules::VariantNamed(mode) || kind.find_first_of("0123456789") != kind.npos) return false;
-  return lobby == kind ||
-         (lobby == kind + "_" + mode + terms.BetAmount.str() && IsOffered(terms, bets));
+  return lobby == kind || lobby == kind + "_" + mode + terms.BetAmount.str();
 }
 
 // The opener writes the options, but everybody's stake depends on the seat being kept.
-bool MayOpen(const std::string& lobby, const net::RoomOptions& options,
-             const std::vector<int>& bets) {
-  return BelongsIn(lobby, options, bets) &&
-         options.player_ttl_ms == ModelJson::kSeatKeptMilliseconds;
+std::optional<std::string> Objection(const std::string& lobby, const std::string& name,
+                                     const net::RoomOptions& options, const backend::Offer& offer) {
+  const ModelJson::RoomProperties terms = TermsOf(options.properties);
+  if (!BelongsIn(lobby, terms) || options.player_ttl_ms != ModelJson::kSeatKeptMilliseconds) {
+    return kCannotOpen;
+  }
+  return CheckStake(name, terms, options, offer);
 }
 
 // A challenge, a league and a team booking name a bet, and another player may have opened their
@@ -123,6 +130,19 @@ void RefundStake(BackendDesk& desk, const Room& room, const UserId& user, Time n
            ReportFailedRefund);
 }
 
+// Without a referee, nobody else keeps a league's table for its listed players.
+void CheckLeaguePlayer(BackendDesk& desk, const ShowOut& show_out, const Room& room,
+                       const UserId& user, Time now) {
+  if (room.Info().name != desk.OfferAt(now).league_table) return;
+  desk.Ask([table = TableOf(room), user,
+            now](Backend& backend) { return backend.DescribeSeat(user, table, now); },
+           [show_out, id = room.id(), user](const Result<backend::SeatDetails>& details, Time now) {
+             if (!details || !details->listed_in_league) {
+               show_out(id, user, "You are not in this league", now);
+             }
+           });
+}
+
 }  // namespace
 
 backend::Table TableOf(const Room& room) {
@@ -145,15 +165,18 @@ backend::Table TableOf(const Room& room, const Forfeits& forfeits) {
 }
 
 House MakeHouse(BackendDesk& desk, Forfeits& forfeits, std::function<referee::Dice()> make_dice,
-                Clock clock) {
+                Clock clock, ShowOut show_out) {
+  const auto objection = [&desk, clock](const std::string& lobby, const std::string& name,
+                                        const net::RoomOptions& options) {
+    return Objection(lobby, name, options, desk.OfferAt(clock()));
+  };
   House house{
-      .allows =
-          [&desk](const std::string& lobby, const net::RoomOptions& options) {
-            return MayOpen(lobby, options, desk.Bets());
-          },
+      .refuses = objection,
       .fits = HasTheStakeOf,
       .overheard = [&forfeits](const Room& room,
                                const net::EventView& event) { forfeits.Overhear(room, event); },
+      .seated = [&desk, show_out](const Room& room, const UserId& user,
+                                  Time now) { CheckLeaguePlayer(desk, show_out, room, user, now); },
       .seat_freed = [&desk, clock](const Room& room,
                                    const UserId& user) { RefundStake(desk, room, user, clock()); },
       .room_ended =
@@ -162,9 +185,11 @@ House MakeHouse(BackendDesk& desk, Forfeits& forfeits, std::function<referee::Di
             forfeits.Forget(room);
           }};
   if (!make_dice) return house;
-  house.allows = [&desk](const std::string& lobby, const net::RoomOptions& options) {
-    return MayOpen(lobby, options, desk.Bets()) &&
-           std::ranges::count(options.plugins, referee::kPluginName);
+  house.seated = nullptr;
+  house.refuses = [objection](const std::string& lobby, const std::string& name,
+                              const net::RoomOptions& options) -> std::optional<std::string> {
+    if (!std::ranges::count(options.plugins, referee::kPluginName)) return kCannotOpen;
+    return objection(lobby, name, options);
   };
   house.make_plugin = [&desk, make_dice, clock](Room& room, Time now) {
     return MakeGuarded(room, std::make_unique<RoomTreasury>(room, desk, clock),

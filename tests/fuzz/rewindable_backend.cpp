@@ -66,7 +66,7 @@ void RewindableBackend::Rewind() {
     return true;
   });
   services_->team_bookings = {};
-  services_->new_guests = {};
+  services_->new_accounts = {};
   std::destroy_at(&services_->credentials);
   std::construct_at(&services_->credentials, services_->database, services_->hash);
   generator.seed(kSeedAfterMark);

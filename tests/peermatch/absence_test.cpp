@@ -165,8 +165,8 @@ TEST_F(PeerAbsence, ALoserWhoComesBackAfterTheEndIsSentAway) {
   loser.Send(net::WriteEvent(15, 2));
   loser.Send(net::Leave{});
   AwaitSight(world, host, "WinPopup");
-  // It never paid, so the pot holds the host's own stake alone.
-  EXPECT_EQ(host.Text("WinningBetAmount"), "100");
+  // It never paid, so the host has beaten nobody who staked: its stake comes back, and no win.
+  EXPECT_EQ(host.Text("WinningBetAmount"), "0");
 
   loser.Send(net::Rejoin{code});
   world.Wait(0.5);

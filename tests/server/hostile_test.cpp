@@ -14,11 +14,17 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 constexpr char kFromAfar[] = "X-Forwarded-For: 192.0.2.7\r\n";
 constexpr char kSceneIsUp[] = "event 1 0 t {}";
 constexpr char kTurn[] = "event 4 ";
+constexpr char kLeagues[] = R"({"league": {"first": "2026-06-01 00:00:00"}})";
+
+net::Join Private(const std::string& code, std::uint8_t seats, const char* bet) {
+  return TableRequest({Constants::GAMETYPE_PRIVATE_TABLE, "Classic", bet, seats, code});
+}
 
 class Hostile : public ::testing::Test {
  protected:
@@ -32,16 +38,7 @@ class Hostile : public ::testing::Test {
     phone.Send(kSceneIsUp);
   }
 
-  static net::Join Private(const std::string& code, std::uint8_t seats, const char* bet) {
-    return TableRequest({Constants::GAMETYPE_PRIVATE_TABLE, "Classic", bet, seats, code});
-  }
-
-  std::string LeagueCode() {
-    ann.Send(RpcRequest(Constants::GET_LEAGUE_PLAYERS));
-    return ReplyIn<std::vector<ModelJson::LeaguePlayersListData>>(ann.Take().back()).at(0).roomName;
-  }
-
-  TestServer server{{.config = R"({"league": {"first": "2026-06-01 00:00:00"}})"}};
+  TestServer server{{.config = kLeagues}};
   WirePhone ann{server};
   WirePhone bob{server};
   WirePhone cheat{server, "", kFromAfar};
@@ -77,18 +74,23 @@ TEST(HostileOpener, OpensNoTableForAVariantThatIsNone) {
   }
 }
 
-TEST_F(Hostile, ALeagueTableHasASeatForEveryListedPlayerAndNoBet) {
-  const std::string code = LeagueCode();
-  for (const net::Join& trap : {Private(code, 2, "0"), Private(code, 4, "2500")}) {
-    Sit(cheat, trap);
-    EXPECT_THAT(cheat.Take(), Contains("left {}"));
+TEST(HostileOpener, OpensALeagueTableOnlyWithFourSeatsAndNoBet) {
+  for (const bool referee : {true, false}) {
+    TestServer server({.referee = referee, .config = kLeagues});
+    WirePhone cheat{server};
+    cheat.LogInAsGuest(1);
+    const std::string code = LeagueCode(cheat);
+    for (const net::Join& trap :
+         {Private(code, 2, "0"), Private(code, 4, "2500"), TableRequest(code, 4, "0")}) {
+      cheat.Send(trap);
+      EXPECT_THAT(cheat.Take(), ElementsAre(HasSubstr("A league table has four seats and no bet")))
+          << referee;
+    }
   }
-  Sit(cheat, TableRequest(code, 4, "0"));
-  EXPECT_THAT(cheat.Take(), Contains(StartsWith("join_failed")));
 }
 
 TEST_F(Hostile, NobodySlipsIntoTheMatchThatTheirOwnLeavingStarts) {
-  const net::Join table = Private(LeagueCode(), 4, "0");
+  const net::Join table = Private(LeagueCode(ann), 4, "0");
   for (WirePhone* phone : {&ann, &bob}) Sit(*phone, table);
   server.Advance(290);
   cheat.Send(table);

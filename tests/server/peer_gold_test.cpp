@@ -9,6 +9,7 @@ namespace tavlora::testing {
 namespace {
 
 using server::backend::Gold;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -18,7 +19,8 @@ constexpr char kAccepted[] = R"("success":"true")";
 // A server without a referee, at whose tables the phones pay their stakes and claim the pot
 // themselves.
 struct PeerServer : WireTables {
-  PeerServer() : WireTables({.referee = false}) {}
+  explicit PeerServer(std::string config = "{}")
+      : WireTables({.referee = false, .config = std::move(config)}) {}
 };
 
 std::string Pay(WirePhone& phone, const std::string& room) {
@@ -65,6 +67,44 @@ TEST(PeerGold, AStakeGoesBackAtOnceToWhoeverLosesTheSeatBeforeTheStart) {
   ann.Send(net::CloseRoom{});
   EXPECT_THAT(Claim(ann, "t", 400), HasSubstr(kAccepted));
   EXPECT_THAT(peers.Gains(), ElementsAre(100, -100, 0, 0));
+}
+
+TEST(PeerGold, NoClaimIsPaidBeforeTheStartAndWhoeverLeavesThenGetsTheStakeBack) {
+  PeerServer peers;
+  WirePhone& ann = peers.LogIn();
+  WirePhone& bob = peers.LogIn();
+  for (WirePhone* phone : {&ann, &bob}) {
+    peers.Join(*phone, TableRequest("t", 2));
+    EXPECT_THAT(Pay(*phone, "t"), HasSubstr(kAccepted));
+  }
+  EXPECT_THAT(Claim(ann, "t", 200), HasSubstr("This game has not started yet"));
+  bob.Send(net::Leave{});
+  EXPECT_THAT(peers.Gains(), ElementsAre(-100, 0));
+  peers.EndAll();
+  EXPECT_THAT(peers.Gains(), ElementsAre(0, 0));
+}
+
+// As a referee keeps it: four seats, its listed players, no bet, and a prize only for a match.
+TEST(PeerGold, ALeagueTableSeatsItsListedPlayersAndPaysItsPrizeOnlyOnceItHasClosed) {
+  PeerServer peers(R"({"league": {"first": "2026-06-01 00:00:00", "prize": 5000}})");
+  for (int account = 0; account < 5; ++account) peers.LogIn();
+  WirePhone& ann = peers.phones[0];
+  WirePhone& bob = peers.phones[1];
+  WirePhone& unlisted = peers.phones[4];
+  const net::Join table =
+      TableRequest({Constants::GAMETYPE_PRIVATE_TABLE, "Classic", "0", 4, LeagueCode(ann)});
+  for (WirePhone* phone : {&ann, &bob}) {
+    EXPECT_NE(peers.Join(*phone, table), 0);
+    EXPECT_THAT(Pay(*phone, table.name), HasSubstr(kAccepted));
+  }
+  unlisted.Send(table);
+  const std::vector<std::string> shown_out = unlisted.Take();
+  EXPECT_THAT(shown_out, Contains(HasSubstr("You are not in this league")));
+  EXPECT_THAT(shown_out, Contains("left {}"));
+  EXPECT_THAT(Claim(ann, table.name, 0), HasSubstr("This game has not started yet"));
+  ann.Send(net::CloseRoom{});
+  EXPECT_THAT(Claim(ann, table.name, 0), HasSubstr(kAccepted));
+  EXPECT_THAT(peers.Gains(), ElementsAre(5000, 0, 0, 0, 0));
 }
 
 // Ann and Cem play against Bob and Dan, and Ann wins.

@@ -66,24 +66,49 @@ TEST(Server, NobodyWaitsInALobbyWithAnotherBetOrWithoutTheReferee) {
   EXPECT_THAT(cheat.Take(), ElementsAre(StartsWith("join_failed"), StartsWith("join_failed")));
 }
 
-// The popup's stepper goes from 100 in steps of 100, whatever the list.
-TEST(Server, ARandomTableOpensOnlyAtABetThatItsPopupOffers) {
+// The popups' stepper goes from 100 in steps of 100, whatever the list. However a table is opened
+// or booked, and whether or not a referee keeps it, the same rule holds, with a reason to show.
+TEST(Server, EveryTableOpensAndEveryTeamIsBookedOnlyAtABetThatThePopupsOffer) {
+  const std::vector<std::pair<const char*, bool>> bets = {
+      {"100", true},        {"300", true},         {"250", true},         {"0", false},
+      {"1", false},         {"7", false},          {"50", false},         {"150", false},
+      {"-5", false},        {"0300", false},       {"1e3", false},        {"536870900", true},
+      {"536871000", false}, {"2147483647", false}, {"99999999999", false}};
+  const std::vector<std::pair<const char*, std::uint8_t>> kinds = {
+      {Constants::GAMETYPE_1_ON_1, 2},
+      {Constants::GAMETYPE_4_PLAYER, 4},
+      {Constants::GAMETYPE_PRIVATE_TABLE, 3},
+      {Constants::GAMETYPE_TEAM_UP, 4}};
   for (const bool referee : {true, false}) {
-    TestServer server({.referee = referee, .config = R"({"bets": [100, 250]})"});
+    TestServer server({.referee = referee, .config = R"({"bets": [250, 2147483647]})"});
     WirePhone opener(server);
     opener.LogInAsGuest(1);
-    for (const char* bet : {"0", "50", "150", "0300", "-100", "1e3"}) {
-      opener.Send(TableRequest("t", 2, bet));
-      EXPECT_THAT(opener.Take(), ElementsAre(StartsWith("join_failed"))) << bet;
-    }
-    for (const char* bet : {"250", "300"}) {
-      opener.Send(TableRequest(bet, 4, bet));
-      EXPECT_THAT(opener.Take(), Contains(StartsWith("joined"))) << bet;
+    for (const auto& [bet, offered] : bets) {
+      for (const auto& [kind, seats] : kinds) {
+        opener.Send(TableRequest({kind, "Classic", bet, seats, "1234567"}));
+        const std::vector<std::string> answer = opener.Take();
+        EXPECT_THAT(answer, Contains(StartsWith(offered ? "joined" : "join_failed")))
+            << kind << " " << bet << " " << referee;
+        if (!offered) {
+          EXPECT_THAT(answer, ElementsAre(HasSubstr("bet"))) << kind << " " << bet;
+        }
+        opener.Send(net::Leave{});
+        opener.Take();
+      }
+      opener.Send(
+          RpcRequest(Constants::TEAM_UP_ROOM,
+                     {{"gameVariation", "Classic"}, {"bet", bet}, {"playerAction", "play"}}));
+      const std::string reply =
+          std::get<net::RpcReply>(*net::ReadNotice(opener.Take().at(0))).reply;
+      const std::string message = json::Read<rpc::RpcResponseModel>(reply)->Message.str();
+      EXPECT_EQ(message.find("bet") != std::string::npos, !offered)
+          << "booked at " << bet << " " << referee;
     }
 
     server.WriteConfig(R"({"bets": [50, 100]})");
     opener.Send(TableRequest("u", 2, "250"));
     EXPECT_THAT(opener.Take(), Contains(StartsWith("joined"))) << "the last good list stays";
+    EXPECT_THAT(server.Audit().faults, ::testing::IsEmpty());
   }
 }
 
@@ -179,12 +204,12 @@ TEST(Server, WhatCameThroughAProxyIsRemoteForTheSignInAndTheGuestLimit) {
   WirePhone far(server, "", kFromAfar);
   far.LogInAsGuest(1);
   far.Send(GuestLogin(2));
-  EXPECT_THAT(far.Take(), ElementsAre(HasSubstr("Too many new guests")));
+  EXPECT_THAT(far.Take(), ElementsAre(HasSubstr("Too many new accounts")));
   const std::string form = "registerType=Guest&deviceId=3";
   const std::string manage_user = "POST /api/manage-user HTTP/1.1\r\n" + std::string(kFromAfar) +
                                   "Content-Length: " + std::to_string(form.size()) + "\r\n\r\n" +
                                   form;
-  EXPECT_THAT(Exchange(server, manage_user), HasSubstr("Too many new guests"));
+  EXPECT_THAT(Exchange(server, manage_user), HasSubstr("Too many new accounts"));
   WirePhone near(server);
   near.LogInAsGuest(2);
 

@@ -1,5 +1,6 @@
 #include "support/wire_phone.h"
 
+#include "core/records/rpc_data.h"
 #include "platform/net/frames/endpoint.h"
 #include "support/room_requests.h"
 
@@ -51,6 +52,11 @@ bool WirePhone::IsCutOff() {
   for (bool more = true; more;) more = !Take().empty();
   socket_.Read();
   return socket_.HasEnded();
+}
+
+std::string LeagueCode(WirePhone& phone) {
+  phone.Send(RpcRequest(Constants::GET_LEAGUE_PLAYERS));
+  return ReplyIn<std::vector<ModelJson::LeaguePlayersListData>>(phone.Take().back()).at(0).roomName;
 }
 
 }  // namespace tavlora::testing

@@ -44,4 +44,7 @@ class WirePhone {
   std::string user_id_;
 };
 
+// The code of the league's table, as a listed player is told it.
+std::string LeagueCode(WirePhone& phone);
+
 }  // namespace tavlora::testing

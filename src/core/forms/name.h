@@ -2,6 +2,7 @@
 
 // The one rule for a player's name, on the phone and on the server.
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -30,23 +31,40 @@ inline std::string_view TrimName(std::string_view name) {
   return name.substr(0, end);
 }
 
+namespace detail {
+
+inline constexpr char kControlComplaint[] =
+    "A name cannot hold control or text direction characters";
+
+inline std::optional<std::string> CheckCharacter(const std::u32string& points, std::size_t at) {
+  const char32_t point = points[at];
+  if (IsControl(point) || IsDirectionControl(point)) return kControlComplaint;
+  const char32_t before = at > 0 ? points[at - 1] : 0;
+  const char32_t after = at + 1 < points.size() ? points[at + 1] : 0;
+  if (IsIgnorable(point) && !JoinsItsNeighbours(before, point, after)) {
+    return "A name cannot hold invisible characters";
+  }
+  return std::nullopt;
+}
+
+}  // namespace detail
+
 // Of the name as typed; the first complaint, if there is one.
 inline std::optional<std::string> CheckName(std::string_view name) {
   if (name.empty()) return "Enter name";
-  bool visible = false;
-  for (std::string_view rest = name; !rest.empty();) {
-    const std::size_t size = Utf8CharacterSize(rest);
-    const char32_t point = size == 0 ? 0 : CodePoint(rest.substr(0, size));
-    if (size == 0 || IsControl(point) || IsDirectionControl(point)) {
-      return "A name cannot hold control or text direction characters";
-    }
-    visible = visible || IsVisible(point);
-    rest.remove_prefix(size);
+  const std::optional<std::u32string> points = CodePoints(name);
+  if (!points) return detail::kControlComplaint;
+  for (std::size_t at = 0; at < points->size(); ++at) {
+    if (auto complaint = detail::CheckCharacter(*points, at)) return complaint;
   }
-  if (!visible) return "A name needs at least one character that can be seen";
-  if (Utf16Length(TrimName(name)) > kLongestName) {
-    return "Invalid name, maximum 15 characters are allowed";
+  if (std::ranges::none_of(*points, IsVisible)) {
+    return "A name needs at least one character that can be seen";
   }
+  const std::string_view kept = TrimName(name);
+  if (IsCombiningMark(CodePoint(kept.substr(0, Utf8CharacterSize(kept))))) {
+    return "A name cannot start with an accent or other mark";
+  }
+  if (Utf16Length(kept) > kLongestName) return "Invalid name, maximum 15 characters are allowed";
   return std::nullopt;
 }
 

@@ -89,7 +89,9 @@ Result<Gold> Backend::RefundStake(const Table& table, const UserId& user, Time n
 
 Audit Backend::AuditLedger() { return AuditOrFault(services_->database); }
 
-std::vector<int> Backend::Bets() { return services_->config.Current().bets; }
+Offer Backend::OfferAt(Time now) {
+  return {services_->config.Current().bets, services_->leagues.LatestTable(now)};
+}
 
 Audit AuditLedger(const std::filesystem::path& data_folder) {
   try {

@@ -55,8 +55,8 @@ class Backend {
 
   Audit AuditLedger();
 
-  // The bets that the config offers now. It may be called on any thread, while another call runs.
-  std::vector<int> Bets();
+  // What the config offers now. It may be called on any thread, while another call runs.
+  Offer OfferAt(Time now);
 
  private:
   std::unique_ptr<Services> services_;

@@ -65,6 +65,11 @@ Gold Leagues::AwardPrize(LeagueId league, MatchId match, const UserId& winner, T
                                                                                            : 0;
 }
 
+std::string Leagues::LatestTable(Time now) const {
+  const LeagueId league = LatestStart(config_.Current().league, now);
+  return league > UnixTime(now) ? "" : TableCode(league);
+}
+
 bool Leagues::IsGathering(LeagueId league, const LeagueConfig& schedule, Time now) {
   const std::int64_t since = UnixTime(now) - league;
   return since >= 0 && since < schedule.waitMinutes * kMinute &&

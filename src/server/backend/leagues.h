@@ -36,6 +36,9 @@ class Leagues {
   // The league that is played at a table of this name.
   std::optional<LeagueId> AtTable(const std::string& name, Time now);
   bool IsListed(LeagueId league, const UserId& user);
+  // The code of the table of the league that started last; empty before the first. It reads only
+  // the config, so it may be called on any thread.
+  std::string LatestTable(Time now) const;
 
   // Fixes the list of a league that has started. Due before anybody's earnings change.
   void CloseEntries(Time now);

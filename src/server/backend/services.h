@@ -8,7 +8,7 @@
 #include "server/backend/gold/ledger.h"
 #include "server/backend/gold/matches.h"
 #include "server/backend/leagues.h"
-#include "server/backend/new_guests.h"
+#include "server/backend/new_accounts.h"
 #include "server/backend/pictures.h"
 #include "server/backend/store/database.h"
 #include "server/backend/store/folder_lock.h"
@@ -33,7 +33,7 @@ struct Services {
   Matches matches;
   Friends friends{database};
   TeamBookings team_bookings;
-  NewGuests new_guests;
+  NewAccounts new_accounts;
 };
 
 }  // namespace tavlora::server::backend

@@ -121,6 +121,13 @@ struct SeatDetails {
   int league_wait_minutes = 0;
 };
 
+// What a table may be opened for: a bet of the config's, or none at the league's table.
+struct Offer {
+  std::vector<int> bets;
+  // Of the league that started last; empty before the first.
+  std::string league_table;
+};
+
 struct Payout {
   UserId user;
   Gold amount = 0;

@@ -1,7 +1,10 @@
 #include "server/net/port.h"
 
+#include <spdlog/spdlog.h>
+
 #include <sstream>
 
+#include "server/net/file_limit.h"
 #include "server/net/sessions.h"
 
 namespace tavlora::server {
@@ -16,11 +19,20 @@ class Port::Door : public std::enable_shared_from_this<Door> {
   Tcp::endpoint Endpoint() const { return acceptor_.local_endpoint(); }
   void Shut() { acceptor_.close(); }
 
+  void Beat() {
+    if (out_of_handles_ && CanOpenFiles(kSpareHandles)) {
+      out_of_handles_ = false;
+      spdlog::info("file handles are free again: new phones are served");
+    }
+    KeepAccepting();
+  }
+
   // A failure, such as running out of file descriptors, stops it until the next call.
   void KeepAccepting() {
     if (!acceptor_.is_open() || std::exchange(accepting_, true)) return;
     acceptor_.async_accept([self = shared_from_this()](error_code error, Socket socket) {
       self->accepting_ = false;
+      self->NoteHandles(error);
       if (error || !self->board_->handler) return;
       StartHttpSession(std::move(socket), self->board_);
       self->KeepAccepting();
@@ -28,9 +40,23 @@ class Port::Door : public std::enable_shared_from_this<Door> {
   }
 
  private:
+  // While they are out, new phones wait unanswered in the port's queue: the operator is told why.
+  // An accept fails at the last handle even with nobody waiting, so a shortage ends only once a
+  // few are free.
+  void NoteHandles(const error_code& error) {
+    const bool out = error == boost::asio::error::no_descriptors ||
+                     error == boost::system::errc::too_many_files_open_in_system;
+    if (!out || std::exchange(out_of_handles_, true)) return;
+    spdlog::error("out of file handles, of which this process may hold {}: new phones wait",
+                  FileLimit());
+  }
+
+  static constexpr int kSpareHandles = 8;
+
   boost::asio::basic_socket_acceptor<Tcp, Socket::executor_type> acceptor_;
   const std::shared_ptr<Switchboard> board_;
   bool accepting_ = false;
+  bool out_of_handles_ = false;
 };
 
 Result<std::unique_ptr<Port>> Port::Open(EventLoop& loop, const std::string& address,
@@ -68,7 +94,7 @@ void Port::Serve(TrafficHandler& handler) {
 }
 
 void Port::Beat() {
-  door_->KeepAccepting();
+  door_->Beat();
   board_->limits.Beat();
   for (const auto& [id, connection] : board_->connections) connection->Beat();
   quiet_ = board_->connections.empty() && board_->last_id == last_id_at_beat_;

@@ -9,6 +9,8 @@ constexpr std::size_t kLongestName = 128;
 constexpr std::size_t kMostProperties = 32;
 constexpr std::size_t kMostPlayerBytes = 8 * 1024;
 constexpr std::size_t kMostRoomBytes = 512;
+// A room for one would be a match against nobody.
+constexpr int kFewestPlayers = 2;
 constexpr int kMostPlayers = 8;
 constexpr int kLongestTtlMs = 600'000;
 
@@ -28,7 +30,7 @@ bool AreSoundPlayerProperties(const net::Properties& properties) {
 }
 
 bool AreSoundOptions(const net::RoomOptions& options) {
-  return options.max_players >= 1 && options.max_players <= kMostPlayers &&
+  return options.max_players >= kFewestPlayers && options.max_players <= kMostPlayers &&
          options.player_ttl_ms >= 0 && options.player_ttl_ms <= kLongestTtlMs &&
          Fit(options.properties, kMostRoomBytes);
 }

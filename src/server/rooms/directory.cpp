@@ -4,7 +4,7 @@ namespace tavlora::server {
 
 Room* Directory::Create(const Place& lobby, const std::string& name,
                         const net::RoomOptions& options, Time now) {
-  if (house_.allows && !house_.allows(lobby.name, options)) return nullptr;
+  if (Objection(lobby, name, options)) return nullptr;
   Room::Keeper& keeper = *this;
   auto room = std::make_unique<Room>(++last_id_, lobby, name, options, outbox_, keeper);
   if (house_.make_plugin && !room->Install(house_.make_plugin(*room, now))) return nullptr;
@@ -37,6 +37,7 @@ void Directory::Seat(Room& room, PhoneId phone, const std::string& user_id,
   Unseat(user_id, now);
   by_user_[user_id] = &room;
   room.Enter(phone, user_id, std::move(properties), now);
+  if (house_.seated) house_.seated(room, user_id, now);
 }
 
 void Directory::Settle() {

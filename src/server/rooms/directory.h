@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -12,13 +13,18 @@ namespace tavlora::server {
 
 // What a game adds to the room service. Each part is optional.
 struct House {
-  std::function<bool(const std::string& lobby, const net::RoomOptions&)> allows;
+  // Why a room may not be opened, if it may not.
+  std::function<std::optional<std::string>(const std::string& lobby, const std::string& name,
+                                           const net::RoomOptions&)>
+      refuses;
   // Whether a room is what a player means who would have made it with these options.
   std::function<bool(const Room& room, const net::RoomOptions&)> fits;
   // For a new room, which has its name and properties but no player yet. Null refuses the room.
   std::function<std::unique_ptr<RoomPlugin>(Room& room, Time now)> make_plugin;
   // What the players of a room without a plugin have said to each other.
   std::function<void(const Room& room, const net::EventView& event)> overheard;
+  // Whoever has sat down.
+  std::function<void(const Room& room, const std::string& user_id, Time now)> seated;
   // Whoever leaves, is put out or sits down elsewhere. The room may be open or closed.
   std::function<void(const Room& room, const std::string& user_id)> seat_freed;
   std::function<void(const Room&)> room_ended;
@@ -30,6 +36,10 @@ class Directory final : private Room::Keeper {
   Directory(Outbox& outbox, Lobbies& lobbies, House house)
       : outbox_(outbox), lobbies_(lobbies), house_(std::move(house)) {}
 
+  std::optional<std::string> Objection(const Place& lobby, const std::string& name,
+                                       const net::RoomOptions& options) const {
+    return house_.refuses ? house_.refuses(lobby.name, name, options) : std::nullopt;
+  }
   // Null when the house refuses it.
   Room* Create(const Place& lobby, const std::string& name, const net::RoomOptions& options,
                Time now);

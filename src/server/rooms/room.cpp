@@ -33,6 +33,11 @@ std::optional<int> Room::ActorOn(PhoneId phone) const {
   return found == seats_.end() ? std::nullopt : std::optional(found->actor);
 }
 
+PhoneId Room::PhoneOf(int actor) const {
+  const auto found = std::ranges::find(seats_, actor, &Seat::actor);
+  return found == seats_.end() ? kNoPhone : found->phone;
+}
+
 std::optional<Time> Room::NextDeadline() const {
   std::optional<Time> next = alarm_;
   for (const Seat& seat : seats_) {

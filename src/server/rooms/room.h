@@ -45,6 +45,8 @@ class Room final : public PluginHost {
   bool HasFreeSeat() const { return info_.open && info_.PlayerCount() < info_.max_players; }
   const net::PlayerInfo* PlayerOfUser(const std::string& user_id) const;
   std::optional<int> ActorOn(PhoneId phone) const;
+  // kNoPhone while the player is away.
+  PhoneId PhoneOf(int actor) const;
   std::optional<Time> NextDeadline() const;
 
   // For what a player is about to have the others told.

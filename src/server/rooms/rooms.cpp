@@ -95,6 +95,17 @@ void Rooms::Drop(const Visitor& visitor, Time now) {
   Handle(visitor, net::Leave{}, now);
 }
 
+void Rooms::ShowOut(RoomId id, const std::string& user_id, const std::string& reason, Time now) {
+  Room* room = directory_.RoomOfUser(user_id);
+  const net::PlayerInfo* player = room && room->id() == id ? room->PlayerOfUser(user_id) : nullptr;
+  if (!player) return;
+  const int actor = player->actor;
+  if (const PhoneId phone = room->PhoneOf(actor); phone != kNoPhone) {
+    outbox_.Tell(phone, net::Refused{reason});
+  }
+  room->Evict(actor, now);
+}
+
 std::optional<Rooms::Presence> Rooms::Find(const Visitor& visitor) const {
   Room* room = directory_.RoomOfUser(visitor.user_id);
   const std::optional<int> actor = room ? room->ActorOn(visitor.phone) : std::nullopt;
@@ -141,7 +152,10 @@ void Rooms::Create(const Visitor& visitor, const net::Join& request, Time now) {
   const bool sound =
       IsSoundName(request.name) && IsSoundName(request.lobby) && AreSoundOptions(*request.create);
   const Place lobby{visitor.version, request.lobby};
-  Room* room = sound ? directory_.Create(lobby, request.name, *request.create, now) : nullptr;
+  std::optional<std::string> objection = "Such a table cannot be opened";
+  if (sound) objection = directory_.Objection(lobby, request.name, *request.create);
+  if (objection) return Fail(visitor, JoinError::kNotAllowed, *objection);
+  Room* room = directory_.Create(lobby, request.name, *request.create, now);
   if (!room) return Fail(visitor, JoinError::kNotAllowed, "Such a table cannot be opened");
   directory_.Seat(*room, visitor.phone, visitor.user_id, request.properties, now);
 }

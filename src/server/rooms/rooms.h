@@ -38,6 +38,8 @@ class Rooms {
   void Handle(const Visitor& visitor, net::EventView event, Time now);
   // Its connection has ended, or it is no longer that user.
   void Drop(const Visitor& visitor, Time now);
+  // If the user still sits in that room, puts it out and tells its phone why.
+  void ShowOut(RoomId room, const std::string& user_id, const std::string& reason, Time now);
 
   // To be called after each of the above, after a plugin has acted, and at the next deadline.
   void Advance(Time now) { directory_.MeetDeadlines(now); }

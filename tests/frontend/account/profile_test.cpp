@@ -41,7 +41,7 @@ TEST_F(ProfileTest, ANameIsCheckedAndSavingItAloneKeepsThePicture) {
   for (const auto& [name, answer] :
        {std::pair{"", "Enter name"},
         {"Sixteen letters!", "Invalid name, maximum 15 characters are allowed"},
-        {" \u200b\u3000", "A name needs at least one character that can be seen"},
+        {" \u2800\u3000", "A name needs at least one character that can be seen"},
         {"Ann\u202e", "A name cannot hold control or text direction characters"},
         {"<b>Fifteen</b>!", "Updated Successfully"}}) {
     ann.Type("UserNameEditProfile", name);

@@ -71,7 +71,7 @@ TEST_F(AccountsTest, OnlyTheTokenSaysWhoIsAsking) {
 }
 
 TEST_F(AccountsTest, TheTestSignInNeedsLoopbackOrTheConfig) {
-  EXPECT_EQ(Social("Wolfgang Amadé Mozart").profile.userName, "Wolfgang Amadé");
+  EXPECT_EQ(Social("Wolfgang").profile.userName, "Wolfgang");
   const StringMap ann = {
       {"registerType", "Facebook"}, {"facebookid", "ann"}, {"userName", "Ann"}, {"deviceId", "a"}};
   EXPECT_THAT(Verdict({.address = "192.0.2.7"}, "createuserprofile", ann),
@@ -85,20 +85,30 @@ TEST_F(AccountsTest, TheTestSignInNeedsLoopbackOrTheConfig) {
   EXPECT_NE(Guest("ann").id, social.id);
 }
 
-TEST_F(AccountsTest, OneAddressMakesOnlySoManyGuestsAnHour) {
-  Configure(R"({"guestsPerHour": 2})");
+TEST_F(AccountsTest, OneAddressMakesOnlySoManyAccountsAnHour) {
+  Configure(R"({"guestsPerHour": 3, "testSignIn": true})");
   const auto log_in = [&](const std::string& address, const std::string& device) {
     return Verdict({.address = address}, "createuserprofile",
                    {{"registerType", "Guest"}, {"deviceId", device}});
   };
+  const auto sign_in = [&](const std::string& address, const std::string& name) {
+    return Verdict({.address = address}, "createuserprofile",
+                   {{"registerType", "Facebook"},
+                    {"facebookid", name},
+                    {"userName", name},
+                    {"deviceId", "x"}});
+  };
   for (const char* device : {"a", "b", "a"}) EXPECT_EQ(log_in("192.0.2.7", device), "accepted");
-  EXPECT_THAT(log_in("192.0.2.7", "c"), HasSubstr("Too many new guests"));
+  EXPECT_EQ(sign_in("192.0.2.7", "Ann"), "accepted");
+  EXPECT_THAT(log_in("192.0.2.7", "c"), HasSubstr("Too many new accounts"));
+  EXPECT_THAT(sign_in("192.0.2.7", "Bob"), HasSubstr("Too many new accounts"));
   EXPECT_FALSE(effects.signed_in);
+  EXPECT_EQ(sign_in("192.0.2.7", "Ann"), "accepted") << "one who has an account signs in";
   EXPECT_EQ(log_in("198.51.100.1", "c"), "accepted");
   for (const char* device : {"d", "e", "f"}) EXPECT_EQ(log_in("", device), "accepted");
   now += 1h;
   EXPECT_EQ(log_in("192.0.2.7", "g"), "accepted");
-  EXPECT_EQ(backend->AuditLedger().granted, 7 * 2500);
+  EXPECT_EQ(backend->AuditLedger().granted, 8 * 2500);
 }
 
 TEST_F(AccountsTest, APasswordIsCheckedAndNeverLocksItsOwnerOut) {
@@ -177,7 +187,9 @@ TEST_F(AccountsTest, ANameIsTrimmedAndOneThatShowsBlankOrTurnsTextAroundIsRefuse
                 .UserName,
             "Ann");
   EXPECT_EQ(Poll(ann).UserName, "Ann");
-  EXPECT_EQ(Social("\u3000Wolfgang Amadé Mozart").profile.userName, "Wolfgang Amadé");
+  EXPECT_EQ(Social("\u3000Wolfgang Amadé ").profile.userName, "Wolfgang Amadé");
+  EXPECT_THAT(sign_in("Wolfgang Amadé Mozart"), HasSubstr("maximum 15"));
+  EXPECT_THAT(sign_in("Fourteen 👨\u200d👩\u200d👧"), HasSubstr("maximum 15")) << "not half an emoji";
 }
 
 TEST_F(AccountsTest, TwoServersCannotShareAFolder) {

@@ -30,6 +30,14 @@ class MatchesTest : public BackendTest {
     return booked.RoomName;
   }
 
+  // As the room does when the match starts.
+  void Close(Table& table) {
+    table.open = false;
+    for (Player* player : {&a, &b, &c, &d}) {
+      if (player->live.table && player->live.table->id == table.id) player->live.table = table;
+    }
+  }
+
   std::vector<Gold> Golds() { return {GoldOf(a), GoldOf(b), GoldOf(c), GoldOf(d)}; }
 
   Player a = Guest("a"), b = Guest("b"), c = Guest("c"), d = Guest("d");
@@ -92,11 +100,13 @@ TEST_F(MatchesTest, RefereedPartnersShareThePot) {
   EXPECT_THAT(Golds(), ElementsAre(2000, 3000, 2000, 3000));
 }
 
-TEST_F(MatchesTest, AClaimPaysOneWhoStakedNoMoreThanTheStakes) {
-  const Table table = Seat({.name = "r", .bet = 100, .refereed = false}, {&a, &b, &c});
+TEST_F(MatchesTest, AClaimPaysOneWhoStakedNoMoreThanTheStakesOnceTheRoomHasClosed) {
+  Table table = Seat({.name = "r", .bet = 100, .refereed = false}, {&a, &b, &c});
   EXPECT_FALSE(Claim(a, "300"));
   EXPECT_TRUE(Deduct(a) && Deduct(a) && Deduct(b));
   EXPECT_FALSE(Deduct(d));
+  EXPECT_FALSE(Claim(a, "200")) << "the match has not started";
+  Close(table);
   EXPECT_FALSE(Claim(c, "200") || Claim(d, "200") || Claim(a, "-5") || Claim(a, "all"));
   EXPECT_TRUE(Claim(a, "1000000") && Claim(a, "1000000"));
   EXPECT_FALSE(Claim(b, "200") || Deduct(c));
@@ -104,20 +114,43 @@ TEST_F(MatchesTest, AClaimPaysOneWhoStakedNoMoreThanTheStakes) {
   EXPECT_THAT(Golds(), ElementsAre(2600, 2400, 2500, 2500));
 }
 
-// A seat freed after the pot was claimed, on a table that had not closed, hands back nothing.
-TEST_F(MatchesTest, NoStakeGoesBackOnceThePotIsClaimed) {
+// Ahead of the start nobody can claim the pot, so whoever loses the seat gets the stake back.
+TEST_F(MatchesTest, NoClaimIsPaidAheadOfTheStartAndEveryStakeGoesBack) {
   const Table table = Seat({.name = "r", .bet = 100, .refereed = false}, {&a, &b});
-  EXPECT_TRUE(Deduct(a) && Deduct(b) && Claim(b, "200"));
-  EXPECT_EQ(*backend->RefundStake(table, a.id, now), 0);
-  EXPECT_EQ(*backend->RefundStake(table, b.id, now), 0);
-  EXPECT_THAT(Golds(), ElementsAre(2400, 2600, 2500, 2500));
-  EXPECT_THAT(backend->AuditLedger().faults, ::testing::IsEmpty());
+  EXPECT_TRUE(Deduct(a) && Deduct(b));
+  EXPECT_EQ(Post<GetUserTotalGold>(b, "game-winner", "gameRoom=r&winningBet=200").message,
+            "This game has not started yet");
+  EXPECT_EQ(*backend->RefundStake(table, a.id, now), 100);
+  EXPECT_EQ(*backend->Refund(table, now), 100);
+  EXPECT_THAT(Golds(), ElementsAre(2500, 2500, 2500, 2500));
+}
+
+// Else five claims at tables of one's own would put a player first in the league, for nothing.
+TEST_F(MatchesTest, ASideThatNobodyStakedAgainstGetsItsStakesBackAndWinsNothing) {
+  for (int claim = 0; claim < 5; ++claim) {
+    Table table = Seat({.name = "r", .bet = 100, .refereed = false}, {&d, &a});
+    EXPECT_TRUE(Deduct(d));
+    Close(table);
+    EXPECT_EQ(Post<GetUserTotalGold>(d, "game-winner", "gameRoom=r&winningBet=100").data->Gold,
+              "0");
+    EXPECT_FALSE(Claim(d, "100")) << "nothing is left to claim";
+  }
+  const std::string room = Pair(c, d);
+  Table team =
+      Seat({.name = room, .kind = "team_up", .bet = 300, .refereed = false}, {&a, &b, &c, &d});
+  EXPECT_TRUE(Deduct(c, room) && Deduct(d, room));
+  Close(team);
+  EXPECT_TRUE(Claim(c, "600", room));
+  EXPECT_THAT(Golds(), ElementsAre(2500, 2500, 2500, 2500));
+  EXPECT_EQ(Poll(d).GamesWon, "0");
+  const auto league = Get<std::vector<ModelJson::LeaguePlayersListData>>(a, "leagueplayers");
+  EXPECT_EQ(league.at(0).userId, a.id) << "earners first, then the others by age";
 }
 
 TEST_F(MatchesTest, TheFirstClaimPaysThePartnersWhoPlayedOnAndNobodyElse) {
   const std::string room = Pair(a, c);
   ASSERT_EQ(Pair(b, d), room);
-  const Table team{.name = room, .kind = "team_up", .bet = 300, .refereed = false};
+  const Table team{.name = room, .kind = "team_up", .bet = 300, .refereed = false, .open = false};
   const Table table = Seat(team, {&a, &b, &c, &d});
   EXPECT_TRUE(Deduct(a, room) && Deduct(b, room) && Deduct(c, room) && Deduct(d, room));
   EXPECT_TRUE(Claim(a, "1200", room));

@@ -88,16 +88,18 @@ TEST_F(RoomsTest, AUserHasOneSeat) {
   Do(bob, net::Leave{});
   EXPECT_EQ(Try(bob, net::Join{"nowhere"}), JoinError::kNoSuchRoom);
   EXPECT_EQ(RoomOf(bob).name, "r");
-  EXPECT_EQ(Try(bob, Create("next", 1)), kJoined);
+  EXPECT_EQ(Try(bob, Create("next", 2)), kJoined);
+  EXPECT_EQ(Try(dee, net::Join{"next"}), kJoined);
   EXPECT_EQ(RoomOf(ann).PlayerCount(), 2);
 
-  // The first connection is dead, but the server has not noticed yet.
+  // The first connection is dead, but the server has not noticed yet: its seat makes room.
   const Visitor bob_again{7, "v1", "bob"};
   EXPECT_EQ(Try(bob_again, net::Join{"next"}), kJoined);
   rooms.Drop(bob, now);
-  EXPECT_EQ(RoomOf(bob).PlayerCount(), 1);
-  EXPECT_EQ(Try(bob_again, Create("next", 2)), kJoined);
-  EXPECT_EQ(RoomOf(bob).max_players, 2);
+  EXPECT_EQ(RoomOf(bob).PlayerCount(), 2);
+  Do(dee, net::Leave{});
+  EXPECT_EQ(Try(bob_again, Create("next", 3)), kJoined);
+  EXPECT_EQ(RoomOf(bob).max_players, 3);
 }
 
 TEST_F(RoomsTest, EventsReachEveryActivePlayerInOrderUnderTheirTrueSender) {
@@ -132,7 +134,7 @@ TEST_F(RoomsTest, WhatIsTooLargeOrAnonymousChangesNothing) {
   const net::Properties half{{"a", std::string(5000, 'x')}};
   const net::Properties other_half{{"b", std::string(5000, 'x')}};
   for (const net::Join& join : {Create("", 2), Create(std::string(129, 'n'), 2), Create("r", 0),
-                                Create("r", 99), Create("r", 2, "")}) {
+                                Create("r", 1), Create("r", 99), Create("r", 2, "")}) {
     EXPECT_EQ(Try(ann, join), JoinError::kNotAllowed);
   }
   EXPECT_EQ(Try({9, "v1", ""}, Create("r", 2)), JoinError::kNotAllowed);

@@ -22,18 +22,6 @@ const std::string& RequiredId(const Call& call, std::string_view key) {
   return id;
 }
 
-// As much of it as a name may have.
-std::string Shortened(std::string_view name) {
-  std::size_t size = 0;
-  while (size < name.size()) {
-    const std::size_t next = size + Utf8CharacterSize(name.substr(size));
-    if (next == size || Utf16Length(name.substr(0, next)) > forms::kLongestName) break;
-    size = next;
-  }
-  const std::string_view kept = name.substr(0, size);
-  return std::string(kept.substr(0, kept.find_last_not_of(' ') + 1));
-}
-
 Accounts::Newcomer Guest(const Call& call) {
   return {.identity_hash = call.services.hash("guest:" + RequiredId(call, "deviceId")),
           .name = "Guest " + std::to_string(1000 + RandomBelow(9000))};
@@ -47,18 +35,18 @@ Accounts::Newcomer TestSignIn(const Call& call) {
   Require(call.services.config.Current().testSignIn.value_or(near),
           "This server does not allow the test sign-in");
   const std::string& id = RequiredId(call, "facebookid");
-  const std::string name = Shortened(forms::TrimName(call.Field("userName")));
+  const std::string& name = call.Field("userName");
   Require(forms::CheckName(name));
-  return {.identity_hash = call.services.hash("social:" + id), .social_id = id, .name = name};
+  return {.identity_hash = call.services.hash("social:" + id),
+          .social_id = id,
+          .name = std::string(forms::TrimName(name))};
 }
 
 UserId FindOrCreate(Call& call, Accounts::Newcomer newcomer) {
   Services& services = call.services;
   if (const auto known = services.accounts.FindByIdentity(newcomer.identity_hash)) return *known;
   const Config config = services.config.Current();
-  if (newcomer.social_id.empty()) {
-    services.new_guests.Count(call.caller.address, config.guestsPerHour, call.now);
-  }
+  services.new_accounts.Count(call.caller.address, config.guestsPerHour, call.now);
   newcomer.avatar = services.pictures.RandomAvatar();
   const UserId user = services.accounts.Create(newcomer, call.now);
   services.ledger.Book({reason::kOpening, user, user, config.startingGold}, call.now);

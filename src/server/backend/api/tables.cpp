@@ -1,4 +1,5 @@
 #include "core/constants/names.h"
+#include "core/forms/bet.h"
 #include "platform/json/date_time.h"
 #include "platform/json/json.h"
 #include "rules/board.h"
@@ -11,10 +12,10 @@ using constants::Names;
 
 Booking OpenPair(const Call& call, const Account& me) {
   const std::string& variant = call.Field("gameVariation");
-  const int bet = ParseDecimal(call.Field("bet")).value_or(0);
+  const Gold bet = forms::ReadBet(call.Field("bet"));
   Require(call.Field("playerAction") == "play", "Invalid playerAction");
   Require(rules::VariantNamed(variant).has_value(), "Invalid gameVariation");
-  Require(bet > 0, "Invalid bet");
+  Require(forms::CheckBet(bet, call.services.config.Current().bets));
   Require(bet <= me.gold, "Please Buy Gold");
   return call.services.team_bookings.Open(me.id, variant, bet, call.caller.live.team_tables,
                                           call.now);

@@ -53,25 +53,37 @@ std::vector<Payout> Matches::PayWinners(const Table& table, const std::vector<Us
   return ledger_.Winnings(match);
 }
 
-// Whoever has given up gets nothing, and leaves the whole pot to the others.
+// Whoever has given up gets nothing, and leaves the whole pot to the others. A side that staked
+// alone has beaten nobody: it gets its stakes back, and no win is counted.
 Gold Matches::Claim(const Table& table, const std::vector<UserId>& side, Gold asked, Time now) {
   Require(!table.refereed, "The referee pays the winner of this table");
   const UserId& user = side.front();
   Require(table.PlaysOn(user), "You have left this game");
+  Require(!table.open, "This game has not started yet");
   const MatchId match = FindUnrefunded(table);
   if (ledger_.Winnings(match).empty()) {
     Require(HasStaked(match, user), kNoStake);
-    std::vector<UserId> sharers = side;
-    std::erase_if(sharers, [&](const UserId& other) { return !HasStaked(match, other); });
-    const std::vector<Payout> shares = Share(ledger_.Pot(match), sharers);
-    Pay(match, table, {user, std::min(asked, shares.front().amount)}, now);
-    for (auto share = shares.begin() + 1; share != shares.end(); ++share) {
-      Pay(match, table, *share, now);
-    }
+    if (!PayClaim(match, table, side, asked, now)) return 0;
   }
   Require(std::ranges::count(ledger_.Winnings(match), user, &Payout::user) > 0,
           "This game has been paid out");
   return Won(match, user);
+}
+
+// False when the side had nobody to beat and got its stakes back.
+bool Matches::PayClaim(MatchId match, const Table& table, std::vector<UserId> side, Gold asked,
+                       Time now) {
+  std::erase_if(side, [&](const UserId& other) { return !HasStaked(match, other); });
+  if (side.size() == ledger_.Stakers(match).size()) {
+    Close(match, now);
+    return false;
+  }
+  const std::vector<Payout> shares = Share(ledger_.Pot(match), side);
+  Pay(match, table, {side.front(), std::min(asked, shares.front().amount)}, now);
+  for (auto share = shares.begin() + 1; share != shares.end(); ++share) {
+    Pay(match, table, *share, now);
+  }
+  return true;
 }
 
 Gold Matches::Refund(const Table& table, Time now) {

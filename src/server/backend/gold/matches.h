@@ -22,8 +22,9 @@ class Matches {
   std::vector<UserId> TakeStakes(const Table& table, Time now);
   std::vector<Payout> PayWinners(const Table& table, const std::vector<UserId>& winners, Time now);
 
-  // For a phone: its own player only. A claim pays the side that won, the claimer first and
-  // no more than it asks, and returns what the claimer was paid.
+  // For a phone: its own player only. A claim, once the room has closed, pays the side that won,
+  // the claimer first and no more than it asks, and returns what the claimer was paid. A side
+  // that no other player staked against gets its stakes back instead, and wins nothing.
   void TakeStake(const Table& table, const UserId& user, Time now);
   Gold Claim(const Table& table, const std::vector<UserId>& side, Gold asked, Time now);
 
@@ -45,6 +46,7 @@ class Matches {
   Gold Won(MatchId match, const UserId& user);
   void Book(const char* reason, MatchId match, const UserId& user, Gold amount, Time now);
   std::string Occasion(MatchId match, const UserId& user);
+  bool PayClaim(MatchId match, const Table& table, std::vector<UserId> side, Gold asked, Time now);
   void Pay(MatchId match, const Table& table, const Payout& win, Time now);
   Gold Prize(MatchId match, const UserId& winner, Time now);
   Gold Close(MatchId match, Time now);

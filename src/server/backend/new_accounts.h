@@ -8,9 +8,9 @@
 
 namespace tavlora::server::backend {
 
-// The guest accounts that each address has made in the last hour. Kept in memory only: no address
+// The accounts that each address has made in the last hour. Kept in memory only: no address
 // is stored, and a restart forgives.
-class NewGuests {
+class NewAccounts {
  public:
   // Counts one more for `address`, or refuses when it has made `most` within the hour. The empty
   // address, of this machine, is never refused.

@@ -1,4 +1,4 @@
-#include "server/backend/new_guests.h"
+#include "server/backend/new_accounts.h"
 
 #include <algorithm>
 
@@ -6,11 +6,12 @@
 
 namespace tavlora::server::backend {
 
-void NewGuests::Count(const std::string& address, int most, Time now) {
+void NewAccounts::Count(const std::string& address, int most, Time now) {
   if (address.empty()) return;
   while (!made_.empty() && now - made_.front().first >= std::chrono::hours(1)) made_.pop_front();
   const auto from_there = std::ranges::count(made_, address, &std::pair<Time, std::string>::second);
-  Require(from_there < most, "Too many new guests from your network. Please try again in an hour");
+  Require(from_there < most,
+          "Too many new accounts from your network. Please try again in an hour");
   made_.emplace_back(now, address);
 }
 
