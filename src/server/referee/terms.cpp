@@ -1,17 +1,13 @@
 #include "server/referee/terms.h"
 
-#include <limits>
-
 #include "core/constants.h"
+#include "core/forms/bet.h"
 #include "core/records/room_properties.h"
 #include "platform/json/decimal.h"
 #include "platform/json/json.h"
 
 namespace tavlora::server::referee {
 namespace {
-
-// The phones count the pot in an int.
-constexpr int kHighestBet = std::numeric_limits<int>::max() / rules::kSeats;
 
 std::optional<TableKind> KindOf(std::string_view lobby, int seats) {
   if (lobby == Constants::GAMETYPE_1_ON_1 && seats == 2) return TableKind::Random;
@@ -32,7 +28,7 @@ std::optional<Terms> ReadTerms(const net::RoomInfo& room) {
   const std::optional<TableKind> kind = KindOf(table->LobbyName, room.max_players);
   const std::optional<rules::Variant> variant = rules::VariantNamed(table->GameMode.str());
   const std::optional<int> bet = ParseDecimal(table->BetAmount);
-  if (!kind || !variant || !bet || *bet < 0 || *bet > kHighestBet) return std::nullopt;
+  if (!kind || !variant || !bet || *bet < 0 || *bet > forms::kHighestBet) return std::nullopt;
   return Terms{*kind, *variant, room.max_players, *bet};
 }
 
