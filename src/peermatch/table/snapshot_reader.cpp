@@ -90,9 +90,12 @@ class Reader {
   bool CanGoOn() const {
     const auto& [board, ranks, turn, reported] = progress_;
     if (progress_.IsOver() && !board.teams && ranks.empty()) return false;
-    if (!progress_.Due()) return true;
+    const std::optional<rules::Step> due = progress_.Due();
+    if (!due) return true;
     if (!board.seats[turn->seat].playing) return false;
-    return progress_.Due() != rules::Step::Choose || !rules::MovablePins(board, *turn).empty();
+    // Only a seat that has just finished is left to report; none that has finished rolls or moves.
+    if (due == rules::Step::Roll) return rules::IsRacing(board, turn->seat);
+    return due != rules::Step::Choose || !rules::MovablePins(board, *turn).empty();
   }
 
   const net::TextMap& snapshot_;

@@ -186,6 +186,22 @@ TEST_F(Log, ASnapshotThatIsFaultyAnywhereIsRefusedWhole) {
   }
 }
 
+// In Quick a seat has finished with its first pin home, so no roll can be its.
+TEST_F(Log, ASnapshotThatGivesTheRollToASeatThatHasFinishedIsRefused) {
+  TextMap snapshot = Snapshot();
+  const auto set = [&](const char* key, const std::string& from, const std::string& to) {
+    std::string text = snapshot.Get(key);
+    text.replace(text.find(from), from.size(), to);
+    snapshot.Set(key, text);
+  };
+  set("jsondata", R"("PlayerId":2,"PinIndex":0,"CurrentBoardIndex":-1)",
+      R"("PlayerId":2,"PinIndex":0,"CurrentBoardIndex":57)");
+  set("playergameproperties", R"("PlayerID":2,"OpponentPinBite":false)",
+      R"("PlayerID":2,"OpponentPinBite":true)");
+  EXPECT_TRUE(ReadSnapshot(snapshot, log.seating(), rules::Variant::Classic));
+  EXPECT_FALSE(ReadSnapshot(snapshot, log.seating(), rules::Variant::Quick));
+}
+
 PeerEvent NextEvent(const MatchLog& host, std::mt19937& random) {
   const Progress& now = host.progress();
   if (!now.Due()) return Turn(host.seating().PhotonPlayerID(now.NextMover().value()));
