@@ -2,9 +2,12 @@
 // machine.
 
 #include <fstream>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 
 #include "bench/figures.h"
+#include "bench/game/bare_copy.h"
 #include "core/constants.h"
 #include "drive/driver.h"
 #include "match/game_controller.h"
@@ -21,6 +24,9 @@ using testing::LocalGame;
 constexpr char kNoServer[] = "http://127.0.0.1:9";
 constexpr int kRepeats = 9;
 constexpr double kSplashMilliseconds = 2000;
+// Against a bare copy of the same visible items.
+constexpr double kLoadsOverBare = 2;
+constexpr double kMemoryOverBare = 1.25;
 
 // The real program, up to the line that Qt logs for its first frame.
 double StartToFirstFrame(const std::filesystem::path& data) {
@@ -51,6 +57,31 @@ void MeasureWholeGame() {
   Report("a four-seat game by taps through tavlora-drive", whole / 1000, 5, "s");
 }
 
+// What the bare-scene program measured of the loaded scene's visible items, which it was given
+// as Qt Quick's own.
+struct BareFigures {
+  double first_load = 0, later_load = 0, mebibytes = 0;
+};
+
+BareFigures MeasureBareCopy(const testing::TempFolder& folder) {
+  const std::filesystem::path file = folder.path() / "BareCopy.qml";
+  WriteBareCopy(file);
+  testing::ChildProcess bare({testing::ProgramPath("bare-scene"), file});
+  std::istringstream line(bare.ReadLine(std::chrono::seconds(30)).value());
+  BareFigures figures;
+  if (!(line >> figures.first_load >> figures.later_load >> figures.mebibytes)) {
+    throw std::runtime_error("the bare scene measured nothing");
+  }
+  return figures;
+}
+
+// Beside the bare copy's figure, from the same run.
+void ReportAgainstBare(double measured, double bare, double limit, const char* unit) {
+  std::ostringstream against;
+  against << "  the same against the bare copy's " << std::setprecision(3) << bare << ' ' << unit;
+  Report(against.str().c_str(), measured / bare, limit, "x");
+}
+
 double ResidentMebibytes() {
   std::size_t total = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> total >> resident;
@@ -77,12 +108,17 @@ class TimedPhone {
     std::vector<double> game;
     while (game.size() < kRepeats) {
       game.push_back(Load(Constants::Scene_GamePlayScene));
+      if (game.size() == 1) ReportItems();
       menu.push_back(Load(Constants::Scene_MenuScene));
     }
+    Load(Constants::Scene_GamePlayScene);
+    const BareFigures bare = MeasureBareCopy(data_);
+    Load(Constants::Scene_MenuScene);
     Report("loading and drawing the menu, first time", menu.front(), 100, "ms");
     Report("loading and drawing the menu, median", Percentile(menu, 50), 100, "ms");
     Report("loading and drawing the game scene, first time", game.front(), 100, "ms");
     Report("loading and drawing the game scene, median", Percentile(game, 50), 100, "ms");
+    ReportAgainstBare(Percentile(game, 50), bare.later_load, kLoadsOverBare, "ms");
   }
 
   void MeasureStillFrames() {
@@ -118,7 +154,10 @@ class TimedPhone {
     const double before = ResidentMebibytes();
     double most = before;
     for (int game = 0; game < kGames; ++game) most = std::max(most, PlayDrawn(kWarmUp + game));
+    BareFigures bare;
+    PlayDrawn(kWarmUp + kGames, [&] { bare = MeasureBareCopy(data_); });
     Report("memory, most at the end of a game", most, 120, "MiB");
+    ReportAgainstBare(most, bare.mebibytes, kMemoryOverBare, "MiB");
     Report("growth over 50 games", ResidentMebibytes() - before, 1, "MiB");
   }
 
@@ -144,8 +183,14 @@ class TimedPhone {
     Load(Constants::Scene_MenuScene);
   }
 
-  // Gives the memory in use at the end of the game.
-  double PlayDrawn(unsigned seed) {
+  void ReportItems() const {
+    const ItemCount items = CountSceneItems();
+    std::printf("The game scene holds %d items, %d of them visible\n", items.all, items.visible);
+  }
+
+  // Gives the memory in use at the end of the game, where `at_end` runs too.
+  double PlayDrawn(
+      unsigned seed, const Action& at_end = [] {}) {
     LocalGame game([&](const std::string& line) { return driver_.Execute(line); }, {"Quick", 4},
                    seed);
     while (!game.IsOver()) {
@@ -153,6 +198,7 @@ class TimedPhone {
       if (game.rolls() % 50 == 0 || game.IsOver()) Screen::Draw();
     }
     const double in_use = ResidentMebibytes();
+    at_end();
     Load(Constants::Scene_MenuScene);
     return in_use;
   }
