@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFile>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTextStream>
 
 #include "platform/engine/engine.h"
@@ -82,7 +83,8 @@ void WriteBareCopy(const std::filesystem::path& file) {
   }
   QTextStream out(&qml);
   out << "import QtQuick\n";
-  Write(*ItemOf(Scenes::Canvas()), out);
+  // All that is on screen, the stage around the scene too.
+  Write(*ItemOf(Scenes::Canvas())->window()->contentItem(), out);
 }
 
 }  // namespace tavlora::bench

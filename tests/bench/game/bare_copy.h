@@ -12,8 +12,8 @@ struct ItemCount {
 // The items of the loaded scene.
 ItemCount CountSceneItems();
 
-// Writes the visible items of the loaded scene as a file of Qt Quick's own items, in the same
-// places: what the scene would cost with nothing of the engine's behind it.
+// Writes what is on screen, the loaded scene and the stage around it, as a file of Qt Quick's own
+// items in the same places: what it would cost with nothing of the engine's behind it.
 void WriteBareCopy(const std::filesystem::path& file);
 
 }  // namespace tavlora::bench
