@@ -30,5 +30,5 @@ Scene {
     ResultPopups {}
 
     LoaderPanel { objectName: "LoaderPanel"; z: 10; visible: false }
-    MessagePopup { objectName: "ResponsePopup"; messageName: "TextMessage"; z: 20; visible: false }
+    Later { objectName: "ResponsePopup"; MessagePopup { objectName: "ResponsePopup"; messageName: "TextMessage"; z: 20; visible: false } }
 }
