@@ -76,15 +76,14 @@ TEST_F(Boxes, AChangedBoxLooksLikeANewOneWithThatLook) {
   }
 }
 
-// One with no border keeps only its corners and fills the rest, wherever it falls on the pixels.
+// It keeps only its corners and fills the rest, wherever it falls on the pixels.
 TEST_F(Boxes, KeptPixelsLookLikeTheBoxDrawnAfresh) {
+  using Change = std::pair<std::string, std::string>;
   for (const auto& [property, value] :
-       std::vector<std::pair<std::string, std::string>>{{"borderWidth", "0"},
-                                                        {"x", "10.5"},
-                                                        {"y", "30.25"},
-                                                        {"scale", "1.5"},
-                                                        {"color", "'#80ff0000'"}}) {
-    ShowBox({{"borderWidth", "0"}, {property, value}});
+       {Change{"borderWidth", "0"}, Change{"x", "10.5"}, Change{"y", "30.25"},
+        Change{"scale", "1.5"}, Change{"color", "'#80ff0000'"},
+        Change{"borderColor", "'#8000ff00'"}, Change{"borderWidth", "11"}}) {
+    ShowBox({{property, value}});
     const std::string afresh = Drawn();
     // Filled and curved edges may round a shade apart.
     EXPECT_LE(Difference(Shot(), afresh), 1) << property;

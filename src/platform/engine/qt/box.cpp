@@ -5,7 +5,9 @@
 #include <QSGRenderNode>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace tavlora {
@@ -56,7 +58,7 @@ class Raster {
     painter.translate(origin);
     for (const Piece& piece : pieces_) painter.drawImage(piece.at, piece.image);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const QRectF& band : bands_) painter.fillRect(band, look_.color);
+    for (const auto& [area, color] : fills_) painter.fillRect(area, color);
     return true;
   }
 
@@ -66,15 +68,19 @@ class Raster {
     QPoint at;
   };
 
-  // A box with no border keeps only its corners, and is a plain fill between them.
+  // A box keeps only its corners, and between them it is plain fills: its colour, with its border
+  // over that.
   void Keep() {
-    bands_.clear();
+    fills_.clear();
     const QRectF placed = local_.mapRect(look_.area);
     const QRect whole = placed.toAlignedRect();
     const qreal radius = std::min({look_.radius, look_.area.width() / 2, look_.area.height() / 2});
     const QSize corner(qCeil(radius * local_.m11()) + 1, qCeil(radius * local_.m22()) + 1);
-    if (look_.border_width > 0 || whole.width() <= 2 * corner.width() ||
-        whole.height() <= 2 * corner.height()) {
+    // A border wider than the corners would reach past them into the fills between.
+    const qreal border = look_.border_width;
+    const bool fits = border * std::max(local_.m11(), local_.m22()) <
+                      std::min(corner.width(), corner.height()) - 1;
+    if (!fits || whole.width() <= 2 * corner.width() || whole.height() <= 2 * corner.height()) {
       return Add(whole.adjusted(-1, -1, 1, 1));
     }
     const QPoint far = whole.bottomRight() + QPoint(1, 1) - QPoint(corner.width(), corner.height());
@@ -83,9 +89,27 @@ class Raster {
     }
     const qreal left = whole.left() + corner.width(), right = far.x();
     const qreal top = whole.top() + corner.height(), bottom = far.y();
-    bands_ = {QRectF(QPointF(left, placed.top()), QPointF(right, placed.bottom())),
-              QRectF(QPointF(placed.left(), top), QPointF(left, bottom)),
-              QRectF(QPointF(right, top), QPointF(placed.right(), bottom))};
+    const std::array bands{QRectF(QPointF(left, placed.top()), QPointF(right, placed.bottom())),
+                           QRectF(QPointF(placed.left(), top), QPointF(left, bottom)),
+                           QRectF(QPointF(right, top), QPointF(placed.right(), bottom))};
+    // As Paint does: the fill reaches the middle of the border's stroke, which lies over it.
+    const QRectF filled = local_.mapRect(Inset(border / 2));
+    for (const QRectF& band : bands) Fill(band.intersected(filled), look_.color);
+    if (border <= 0) return;
+    const QRectF inner = local_.mapRect(Inset(border));
+    const std::array ring{QRectF(placed.topLeft(), QPointF(placed.right(), inner.top())),
+                          QRectF(QPointF(placed.left(), inner.bottom()), placed.bottomRight()),
+                          QRectF(QPointF(placed.left(), inner.top()), inner.bottomLeft()),
+                          QRectF(inner.topRight(), QPointF(placed.right(), inner.bottom()))};
+    for (const QRectF& band : bands) {
+      for (const QRectF& side : ring) Fill(band.intersected(side), look_.border_color);
+    }
+  }
+
+  QRectF Inset(qreal by) const { return look_.area.adjusted(by, by, -by, -by); }
+
+  void Fill(const QRectF& area, const QColor& color) {
+    if (!area.isEmpty()) fills_.emplace_back(area, color);
   }
 
   void Add(const QRect& area) {
@@ -101,7 +125,7 @@ class Raster {
   Look look_;
   QTransform local_;
   std::vector<Piece> pieces_;
-  std::vector<QRectF> bands_;
+  std::vector<std::pair<QRectF, QColor>> fills_;
 };
 
 struct BoxNode : QSGRenderNode {
