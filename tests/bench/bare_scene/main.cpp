@@ -10,23 +10,14 @@
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
-#include <fstream>
 #include <iostream>
 #include <memory>
-
-#include <unistd.h>
 
 #include "bench/figures.h"
 
 namespace {
 
 constexpr int kLoads = 9;
-
-double ResidentMebibytes() {
-  std::size_t total = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> total >> resident;
-  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 class BareStage {
  public:
@@ -66,8 +57,8 @@ int main(int argc, char** argv) try {
   const double first = stage.Load();
   std::vector<double> later;
   while (later.size() < kLoads) later.push_back(stage.Load());
-  std::cout << first << ' ' << tavlora::bench::Percentile(later, 50) << ' ' << ResidentMebibytes()
-            << std::endl;
+  std::cout << first << ' ' << tavlora::bench::Percentile(later, 50) << ' '
+            << tavlora::bench::ResidentMebibytes() << std::endl;
 } catch (const std::exception& error) {
   std::cerr << "The bare scene failed: " << error.what() << '\n';
   return 1;

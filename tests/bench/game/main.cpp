@@ -1,7 +1,6 @@
 // Measures the game with the software renderer at 540 by 960, in wall time: run it on a quiet
 // machine.
 
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -80,12 +79,6 @@ void ReportAgainstBare(double measured, double bare, double limit, const char* u
   std::ostringstream against;
   against << "  the same against the bare copy's " << std::setprecision(3) << bare << ' ' << unit;
   Report(against.str().c_str(), measured / bare, limit, "x");
-}
-
-double ResidentMebibytes() {
-  std::size_t total = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> total >> resident;
-  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 // A phone in this process, whose single frames can be timed.
