@@ -16,8 +16,9 @@ class ChatHandeller : public Component {
  private:
   void Start() override;
 
-  const ui::Button ChatButton = Find("ChatButton");
-  const ui::Button EmojiButton = Find("EmojiButton");
+  // Only an online table makes them.
+  const ui::Button ChatButton = Find("ChatButtons/ChatButton");
+  const ui::Button EmojiButton = Find("ChatButtons/EmojiButton");
   // Made when first opened.
   const Made<ChatPopups> ChatEmojiPopup;
 };
