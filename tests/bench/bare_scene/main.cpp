@@ -2,7 +2,7 @@
 // software renderer, at 540 by 960, and nothing of the game's behind it. What the game's figures
 // are held against.
 //
-//   bare-scene FILE    prints the first load, the median later load (ms) and the memory (MiB)
+//   bare-scene FILE    prints the median load after the first (ms) and the memory (MiB)
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -54,11 +54,12 @@ int main(int argc, char** argv) try {
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   const QGuiApplication application(argc, argv);
   BareStage stage(argv[1]);
-  const double first = stage.Load();
+  // The first load compiles the file as well.
+  stage.Load();
   std::vector<double> later;
   while (later.size() < kLoads) later.push_back(stage.Load());
-  std::cout << first << ' ' << tavlora::bench::Percentile(later, 50) << ' '
-            << tavlora::bench::ResidentMebibytes() << std::endl;
+  std::cout << tavlora::bench::Percentile(later, 50) << ' ' << tavlora::bench::ResidentMebibytes()
+            << std::endl;
 } catch (const std::exception& error) {
   std::cerr << "The bare scene failed: " << error.what() << '\n';
   return 1;

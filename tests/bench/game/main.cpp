@@ -59,19 +59,31 @@ void MeasureWholeGame() {
 // What the bare-scene program measured of the loaded scene's visible items, which it was given
 // as Qt Quick's own.
 struct BareFigures {
-  double first_load = 0, later_load = 0, mebibytes = 0;
+  double later_load = 0, mebibytes = 0;
 };
 
-BareFigures MeasureBareCopy(const testing::TempFolder& folder) {
-  const std::filesystem::path file = folder.path() / "BareCopy.qml";
-  WriteBareCopy(file);
+BareFigures RunBareScene(const std::filesystem::path& file) {
   testing::ChildProcess bare({testing::ProgramPath("bare-scene"), file});
   std::istringstream line(bare.ReadLine(std::chrono::seconds(30)).value());
   BareFigures figures;
-  if (!(line >> figures.first_load >> figures.later_load >> figures.mebibytes)) {
+  if (!(line >> figures.later_load >> figures.mebibytes)) {
     throw std::runtime_error("the bare scene measured nothing");
   }
   return figures;
+}
+
+// The median of a few runs, since a single process varies by a mebibyte.
+BareFigures MeasureBareCopy(const testing::TempFolder& folder) {
+  constexpr int kRuns = 5;
+  const std::filesystem::path file = folder.path() / "BareCopy.qml";
+  WriteBareCopy(file);
+  std::vector<double> loads, mebibytes;
+  for (int run = 0; run < kRuns; ++run) {
+    const BareFigures figures = RunBareScene(file);
+    loads.push_back(figures.later_load);
+    mebibytes.push_back(figures.mebibytes);
+  }
+  return {.later_load = Percentile(loads, 50), .mebibytes = Percentile(mebibytes, 50)};
 }
 
 // Beside the bare copy's figure, from the same run.
