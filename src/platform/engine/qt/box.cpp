@@ -6,7 +6,6 @@
 #include <QtMath>
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
