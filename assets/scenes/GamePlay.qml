@@ -12,7 +12,7 @@ Scene {
     GoldPill { objectName: "WinningAmount"; x: 175; y: 26 - Display.band; width: 190; visible: false }
     RoundButton { objectName: "ButtonInfo"; x: 461; y: 18 - Display.band; icon: "info" }
     Table {}
-    Later { objectName: "ChatButtons"; ChatButtons {} }
+    ChatButtons {}
     Later { objectName: "PlayerAutoPlay"; AutoPlaySwitch {} }
     PrizePanel {}
     Later { objectName: "SearchingPlayer"; SearchingPanel {} }

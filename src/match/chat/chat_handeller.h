@@ -16,9 +16,8 @@ class ChatHandeller : public Component {
  private:
   void Start() override;
 
-  // Only an online table makes them.
-  const ui::Button ChatButton = Find("ChatButtons/ChatButton");
-  const ui::Button EmojiButton = Find("ChatButtons/EmojiButton");
+  const ui::Button ChatButton = Find("ChatButton");
+  const ui::Button EmojiButton = Find("EmojiButton");
   // Made when first opened.
   const Made<ChatPopups> ChatEmojiPopup;
 };
