@@ -13,22 +13,22 @@ Scene {
     RoundButton { objectName: "ButtonInfo"; x: 461; y: 18 - Display.band; icon: "info" }
     Table {}
     ChatButtons {}
-    AutoPlaySwitch {}
+    Later { objectName: "PlayerAutoPlay"; AutoPlaySwitch {} }
     PrizePanel {}
-    SearchingPanel {}
+    Later { objectName: "SearchingPlayer"; SearchingPanel {} }
     WaitingPanels {}
     // Above those panels, as the way out of them.
     RoundButton { objectName: "ButtonMenu"; x: 15; y: 18 - Display.band; icon: "menu" }
     WaitingDialogs {}
 
-    ChatEmojiPopup {}
-    BlockCellPopup {}
-    TeamUpLeavePlayerPopup {}
-    InfoPanel {}
-    GameMenu {}
-    MultiplayerWork {}
+    Later { objectName: "ChatEmojiPopup"; ChatEmojiPopup {} }
+    Later { objectName: "PopupOpenkill1enter"; BlockCellPopup {} }
+    Later { objectName: "TeamUpLeavePlayerPopup"; TeamUpLeavePlayerPopup {} }
+    Later { objectName: "PopupInfo"; InfoPanel {} }
+    Later { objectName: "PopupMenu"; GameMenu {} }
+    Later { objectName: "MultiplayerWork"; MultiplayerWork {} }
     ResultPopups {}
 
     LoaderPanel { objectName: "LoaderPanel"; z: 10; visible: false }
-    MessagePopup { objectName: "ResponsePopup"; messageName: "TextMessage"; z: 20; visible: false }
+    Later { objectName: "ResponsePopup"; MessagePopup { objectName: "ResponsePopup"; messageName: "TextMessage"; z: 20; visible: false } }
 }

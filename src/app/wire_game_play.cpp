@@ -10,7 +10,6 @@
 #include "match/options/popup_settings.h"
 #include "match/results/win_prize_popup.h"
 #include "match/waiting/player_searching_script.h"
-#include "match/waiting/private_table_created.h"
 #include "peermatch/multiplayer_game_controller.h"
 #include "platform/net/room_client.h"
 
@@ -43,12 +42,11 @@ void WireGamePlay(const Object& canvas) {
     WireOnlineMatch(canvas, game);
   }
   // The back key answers the question of a waiting table rather than asking another.
-  const auto waiting = canvas.Find("PrivateTablePanel").GetComponent<PrivateTableCreated>();
-  canvas.Add<ExitGameHandeller>([waiting] { return waiting && waiting->CloseLeaveQuestion(); });
+  canvas.Add<ExitGameHandeller>([&game] { return game.Waiting().CloseLeaveQuestion(); });
   canvas.Add<ExitPopupTeamUp>(game);
   canvas.Find("WinPrizePopup").Add<WinPrizePopup>();
-  game.PopupMenu.Add<PopupSettings>();
-  canvas.Find("PopupInfo").Add<Info_PopupHandeller>();
+  game.PopupMenu.WhenMade([](const Object& menu) { menu.Add<PopupSettings>(); });
+  canvas.Find("PopupInfo").WhenMade([](const Object& info) { info.Add<Info_PopupHandeller>(); });
 }
 
 }  // namespace tavlora

@@ -25,7 +25,9 @@ void GameController::Awake() {
     waiting_.ShowForGameType();
   }
   LoaderPanel.Find("LoaderImage").Add<LoaderTurn>();
-  ui::Button(ResponsePopup.Find("ok")).OnClick(*this, [this] { ResponsePopup.Hide(); });
+  ResponsePopup.WhenMade([this](const Object& popup) {
+    ui::Button(popup.Find("ok")).OnClick(*this, [popup] { popup.Hide(); });
+  });
   ButtonInfo.OnClick(*this, PopupRules::OpenForCurrentMode);
   ButtonMenu.OnClick(*this, [this] { PopupMenu.SetActive(!PopupMenu.IsActive()); });
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
@@ -59,7 +61,7 @@ void GameController::SetPot(std::int64_t bet, int players) const {
 
 void GameController::ShowMessagePopup(const std::string& message) const {
   LoaderPanel.Hide();
-  TextMessage.Set(message);
+  ui::Text(ResponsePopup.Find("TextMessage")).Set(message);
   ResponsePopup.Show();
 }
 

@@ -50,6 +50,7 @@ class GameController : public Component, public Seats {
   bool IsGameStart = false;
 
   const Object LoaderPanel = Find("LoaderPanel");
+  // Made when first shown.
   const Object ResponsePopup = Find("ResponsePopup");
   const Object PopupMenu = Find("PopupMenu");
 
@@ -63,7 +64,6 @@ class GameController : public Component, public Seats {
   const ResultPopups results_{object(), *this};
   ChatDisplay chat_{object()};
   const ui::Text WinningAmount = Find("WinningAmount");
-  const ui::Text TextMessage = ResponsePopup.Find("TextMessage");
   const ui::Button ButtonMenu = Find("ButtonMenu");
   const ui::Button ButtonInfo = Find("ButtonInfo");
   const std::array<ui::Button, rules::kSeats> PlayerProfileButton =

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <vector>
 
 namespace tavlora::bench {
@@ -18,6 +21,12 @@ double Milliseconds(Work&& work) {
 inline double Percentile(std::vector<double> samples, double percent) {
   std::ranges::sort(samples);
   return samples.at(static_cast<std::size_t>(percent / 100 * (samples.size() - 1)));
+}
+
+inline double ResidentMebibytes() {
+  std::size_t total = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident;
+  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 inline void Report(const char* what, double measured, double limit, const char* unit) {

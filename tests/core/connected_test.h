@@ -25,7 +25,7 @@ class ConnectedTest : public EngineTest {
   // They are delivered in the next frame.
   void AwaitArrivals() {
     network.connection().CatchUp();
-    while (net::Unanswered::Any()) {
+    while (Unanswered::Any()) {
       server.Poll();
       for (TestServer* other : neighbours) other->Poll();
       engine.ServeEvents();
@@ -38,8 +38,7 @@ class ConnectedTest : public EngineTest {
     do {
       AwaitArrivals();
       Frame();
-    } while (connection.HasArrivals() || connection.HasSentSinceCatchUp() ||
-             net::Unanswered::Any());
+    } while (connection.HasArrivals() || connection.HasSentSinceCatchUp() || Unanswered::Any());
   }
 
   void LogIn() {

@@ -20,11 +20,11 @@ void AwaitAnswers(Engine& engine) {
   using Wall = std::chrono::steady_clock;
   net::RoomConnection& connection = net::Network::Present().connection();
   if (connection.HasSentSinceCatchUp()) connection.CatchUp();
-  if (!net::Unanswered::Any()) return;
-  for (const auto end = Wall::now() + kPatience; net::Unanswered::Any() && Wall::now() < end;) {
+  if (!Unanswered::Any()) return;
+  for (const auto end = Wall::now() + kPatience; Unanswered::Any() && Wall::now() < end;) {
     engine.ServeEvents(std::chrono::duration<double>(end - Wall::now()).count());
   }
-  net::Unanswered::StopWaiting();
+  Unanswered::StopWaiting();
 }
 
 }  // namespace tavlora::drive

@@ -1,7 +1,9 @@
 import QtQuick
+import widgets
 
+// Each is made when first shown.
 Item {
-    ServiceDialog { objectName: "NotoificationForSplash" }
-    ServiceDialog { objectName: "MaintanaceMessage"; picture: "maintenance" }
-    ServiceDialog { objectName: "UpdateApp"; picture: "gift"; action: "Update" }
+    Later { objectName: "NotoificationForSplash"; ServiceDialog { objectName: "NotoificationForSplash" } }
+    Later { objectName: "MaintanaceMessage"; ServiceDialog { objectName: "MaintanaceMessage"; picture: "maintenance" } }
+    Later { objectName: "UpdateApp"; ServiceDialog { objectName: "UpdateApp"; picture: "gift"; action: "Update" } }
 }

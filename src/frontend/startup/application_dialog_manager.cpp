@@ -24,8 +24,8 @@ void ServiceDialog::Show(std::string title, std::string message, Action on_ok) {
 }
 
 void ApplicationDialogManager::ShowNotificationPopup(std::string title, std::string message) {
-  NotoificationForSplash.Show(std::move(title), std::move(message), [this] {
-    NotoificationForSplash.Hide();
+  NotoificationForSplash->Show(std::move(title), std::move(message), [this] {
+    NotoificationForSplash.object().Hide();
     LatLongUnity::Instance->ShowNextNotice();
   });
 }
@@ -33,12 +33,12 @@ void ApplicationDialogManager::ShowNotificationPopup(std::string title, std::str
 void ApplicationDialogManager::ShowMaintenanceMessage(std::string title, std::string message,
                                                       bool isforcefully) {
   if (isforcefully) return;
-  MaintanaceMessage.Show(std::move(title), std::move(message),
-                         [] { LatLongUnity::Instance->MaintanaceMessage(); });
+  MaintanaceMessage->Show(std::move(title), std::move(message),
+                          [] { LatLongUnity::Instance->MaintanaceMessage(); });
 }
 
 void ApplicationDialogManager::ShowAppUpdatePopup(std::string title, std::string message) {
-  UpdateApp.Show(std::move(title), std::move(message), OpenUpdateLink);
+  UpdateApp->Show(std::move(title), std::move(message), OpenUpdateLink);
 }
 
 }  // namespace tavlora

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/component.h"
+#include "platform/engine/made.h"
 #include "platform/ui/widgets.h"
 
 namespace tavlora {
@@ -14,8 +15,6 @@ class ServiceDialog : public Component {
 
   // The action replaces the button's earlier one.
   void Show(std::string title, std::string message, Action on_ok);
-  void Hide() const { object().Hide(); }
-  bool IsShown() const { return object().IsActive(); }
 
  private:
   ui::Text Title = Find("Title");
@@ -33,9 +32,10 @@ class ApplicationDialogManager : public Component {
   void ShowMaintenanceMessage(std::string title, std::string message, bool isforcefully);
   void ShowAppUpdatePopup(std::string title, std::string message);
 
-  ServiceDialog& NotoificationForSplash = Find("NotoificationForSplash").Add<ServiceDialog>();
-  ServiceDialog& MaintanaceMessage = Find("MaintanaceMessage").Add<ServiceDialog>();
-  ServiceDialog& UpdateApp = Find("UpdateApp").Add<ServiceDialog>();
+  // Each is made when first shown.
+  const Made<ServiceDialog> NotoificationForSplash{Find("NotoificationForSplash")};
+  const Made<ServiceDialog> MaintanaceMessage{Find("MaintanaceMessage")};
+  const Made<ServiceDialog> UpdateApp{Find("UpdateApp")};
 
  private:
   void Awake() override { Instance = this; }

@@ -91,7 +91,7 @@ void LatLongUnity::ShowNextNotice() {
     const bool has_period = notice.type == "Maintenance";
     Dialogs().ShowNotificationPopup(notice.title,
                                     has_period ? WithPeriod(notice) : notice.msg.str());
-  } else if (!IsMaintenanceEnable || !Dialogs().MaintanaceMessage.IsShown()) {
+  } else if (!IsMaintenanceEnable || !Dialogs().MaintanaceMessage.object().IsActive()) {
     // A maintenance that shows no dialog would hold the player up without a word.
     Checkappversion();
   }
@@ -117,10 +117,10 @@ void LatLongUnity::ShowMaintenacePopup(const Messages& maintenance) {
 }
 
 void LatLongUnity::EndMaintenance() {
-  if (!Dialogs().MaintanaceMessage.IsShown()) return;
-  Dialogs().MaintanaceMessage.Hide();
+  if (!Dialogs().MaintanaceMessage.object().IsActive()) return;
+  Dialogs().MaintanaceMessage.object().Hide();
   // Otherwise the last notice leads on.
-  if (!Dialogs().NotoificationForSplash.IsShown()) Checkappversion();
+  if (!Dialogs().NotoificationForSplash.object().IsActive()) Checkappversion();
 }
 
 void LatLongUnity::Checkappversion() {

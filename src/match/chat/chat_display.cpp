@@ -10,7 +10,7 @@ constexpr char PlayerchatPrefabs[] = "gameplay/chat/ChatLine";
 ChatDisplay::ChatDisplay(const Object& canvas)
     : PlayerChatBox(canvas.FindEach<ui::Text, rules::kSeats>("PlayerChatBox")),
       PlayerEmojiBox(canvas.FindEach<ui::Image, rules::kSeats>("PlayerEmojiBox")),
-      PlayerchatParent(canvas.Find("PlayerchatParent")) {}
+      ChatEmojiPopup(canvas.Find("ChatEmojiPopup")) {}
 
 void ChatDisplay::SetPlayerMessageInBoard(rules::Seat seat, const std::string& message) {
   const ui::Text& bubble = PlayerChatBox.at(seat);
@@ -25,7 +25,8 @@ void ChatDisplay::SetPlayerEmojiMessageInBoard(rules::Seat seat, const std::stri
 }
 
 void ChatDisplay::SetPlayersMessageList(const std::string& name, const std::string& message) const {
-  ui::Text(PlayerchatParent.Instantiate(PlayerchatPrefabs)).Set(name + " : " + message);
+  ui::Text(ChatEmojiPopup.Find("PlayerchatParent").Instantiate(PlayerchatPrefabs))
+      .Set(name + " : " + message);
 }
 
 Routine ChatDisplay::OffPlayerChatBoxPanel(Object obj) {

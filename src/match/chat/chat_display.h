@@ -24,7 +24,8 @@ class ChatDisplay : public Scope {
   // By seat index.
   const std::array<ui::Text, rules::kSeats> PlayerChatBox;
   const std::array<ui::Image, rules::kSeats> PlayerEmojiBox;
-  const Object PlayerchatParent;
+  // Made for the first typed line, if not before.
+  const Object ChatEmojiPopup;
 };
 
 }  // namespace tavlora

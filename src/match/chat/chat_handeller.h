@@ -1,8 +1,7 @@
 #pragma once
 
-#include "match/chat/chat_channel.h"
-#include "platform/engine/component.h"
-#include "platform/ui/widgets.h"
+#include "match/chat/chat_popups.h"
+#include "platform/engine/made.h"
 
 namespace tavlora {
 
@@ -12,21 +11,15 @@ class ChatHandeller : public Component {
  public:
   ChatHandeller(Object canvas, ChatChannel& channel);
 
-  void SendMessage();
+  void SendMessage() { ChatEmojiPopup->SendMessage(); }
 
  private:
   void Start() override;
-  void BindPopup(const ui::Button& opener, const Object& popup);
 
-  ChatChannel& channel_;
   const ui::Button ChatButton = Find("ChatButton");
   const ui::Button EmojiButton = Find("EmojiButton");
-  // Shown while one of the two popups in it is open.
-  const Object ChatEmojiPopup = Find("ChatEmojiPopup");
-  const Object ChatPopup = ChatEmojiPopup.Find("ChatPopup");
-  const Object EmojiPopup = ChatEmojiPopup.Find("EmojiPopup");
-  const ui::InputField Message = ChatPopup.Find("Message");
-  const ui::Button ButtonSendMessage = ChatPopup.Find("ButtonSendMessage");
+  // Made when first opened.
+  const Made<ChatPopups> ChatEmojiPopup;
 };
 
 }  // namespace tavlora

@@ -14,7 +14,7 @@ ExitPopupTeamUp::ExitPopupTeamUp(Object canvas, GameController& game)
     : Component(std::move(canvas)) {
   game.PlayerProfileButtonTapped.Connect(*this, [this](rules::Seat seat) {
     if (!Constants::IsLocalGame() || !Constants::IsTeamUpEnabled) return;
-    question_.LeftPlayerID = seat;
+    popup->LeftPlayerID = seat;
     ExitGame();
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/game_controller.h"
+#include "platform/engine/made.h"
 
 namespace tavlora {
 
@@ -24,11 +25,11 @@ class ExitPopupTeamUp : public Component {
  public:
   ExitPopupTeamUp(Object canvas, GameController& game);
 
-  void ExitGame() const { popup.Show(); }
+  void ExitGame() const { popup.object().Show(); }
 
  private:
-  const Object popup = Find("TeamUpLeavePlayerPopup");
-  PopUpHandelerTeamUpLeavePlayer& question_ = popup.Add<PopUpHandelerTeamUpLeavePlayer>();
+  // Made when first asked.
+  const Made<PopUpHandelerTeamUpLeavePlayer> popup{Find("TeamUpLeavePlayerPopup")};
 };
 
 }  // namespace tavlora

@@ -1,14 +1,14 @@
 #include "match/options/popup_settings.h"
 
-#include "match/options/info_popup_handeller.h"
 #include "match/options/setting_popup_handeller.h"
+#include "platform/engine/scenes.h"
 
 namespace tavlora {
 
 void PopupSettings::Awake() {
   CloseAfter(ButtonSettings,
              [] { SettingPopupHandeller::Open(SettingPopupHandeller::OnlineSettingPopup_Prefab); });
-  CloseAfter(ButtonGameInfo, [] { Info_PopupHandeller::Instance->object().Show(); });
+  CloseAfter(ButtonGameInfo, [] { Scenes::Find("PopupInfo").Show(); });
   CloseAfter(ButtonExit, [] { ExitChosen.Emit(); });
   ButtonClosePopup.OnClick(*this, [this] { CloseProfilePopup(); });
 }

@@ -8,10 +8,9 @@ namespace tavlora {
 ResultPopups::ResultPopups(const Object& canvas, const Seats& seats)
     : seats_(seats),
       LoaderPanel(canvas.Find("LoaderPanel")),
-      WinPopup(canvas.Find("WinPopup").Add<WinHandeler_PlayOffline>()),
-      LosePopup(canvas.Find("LosePopup").Add<WinHandeler_PlayOffline>()),
-      WinPopup_TeamUp_Offline(
-          canvas.Find("WinPopup_TeamUp_Offline").Add<WinHandeler_TeamUpOffline>()) {}
+      WinPopup(canvas.Find("WinPopup")),
+      LosePopup(canvas.Find("LosePopup")),
+      WinPopup_TeamUp_Offline(canvas.Find("WinPopup_TeamUp_Offline")) {}
 
 void ResultPopups::ShowLocalWin(const PlayerController& player, int rank, bool play_on) const {
   if (rank == 1) PlayJingle(/*won=*/true);
@@ -49,12 +48,12 @@ void ResultPopups::ShowTeamResult(const std::string& team, int winners,
   }
   LoaderPanel.Hide();
   WinPopup.object().Hide();
-  WinPopup_TeamUp_Offline.Show(team, rows, lost);
+  WinPopup_TeamUp_Offline->Show(team, rows, lost);
 }
 
 void ResultPopups::SetFestive(bool festive) const {
-  WinPopup.SetFestive(festive);
-  WinPopup_TeamUp_Offline.SetFestive(festive);
+  WinPopup->SetFestive(festive);
+  WinPopup_TeamUp_Offline->SetFestive(festive);
   PlayJingle(festive);
 }
 
@@ -77,16 +76,16 @@ void ResultPopups::ShowLoss(const ModelSocialProfile::PlayerWinning& winner) con
 void ResultPopups::ShowWinPopup(const WinHandeler_PlayOffline::Content& content,
                                 const std::string& gold) const {
   LoaderPanel.Hide();
-  WinningBetAmount.Set(gold);
-  WinPopup.Show(content);
+  ui::Text{WinPopup.object().Find("WinningBetAmount")}.Set(gold);
+  WinPopup->Show(content);
 }
 
 void ResultPopups::ShowLosePopup(const WinHandeler_PlayOffline::Content& content,
                                  const std::string& lost) const {
   LoaderPanel.Hide();
   WinPopup.object().Hide();
-  LoseAmount.Set(lost);
-  LosePopup.Show(content);
+  ui::Text{LosePopup.object().Find("LoseAmount")}.Set(lost);
+  LosePopup->Show(content);
 }
 
 void ResultPopups::PlayJingle(bool won) {

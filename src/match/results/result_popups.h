@@ -4,6 +4,7 @@
 #include "match/results/win_handeler_play_offline.h"
 #include "match/results/win_handeler_team_up_offline.h"
 #include "match/seats/seats.h"
+#include "platform/engine/made.h"
 
 namespace tavlora {
 
@@ -44,11 +45,10 @@ class ResultPopups {
 
   const Seats& seats_;
   const Object LoaderPanel;
-  WinHandeler_PlayOffline& WinPopup;
-  WinHandeler_PlayOffline& LosePopup;
-  WinHandeler_TeamUpOffline& WinPopup_TeamUp_Offline;
-  const ui::Text WinningBetAmount = WinPopup.object().Find("WinningBetAmount");
-  const ui::Text LoseAmount = LosePopup.object().Find("LoseAmount");
+  // Made when a game ends.
+  const Made<WinHandeler_PlayOffline> WinPopup;
+  const Made<WinHandeler_PlayOffline> LosePopup;
+  const Made<WinHandeler_TeamUpOffline> WinPopup_TeamUp_Offline;
 };
 
 }  // namespace tavlora

@@ -6,15 +6,15 @@
 namespace tavlora {
 
 PlayerController::PlayerController(Object panel, GameBoard& board, rules::Seat seat,
-                                   Object searching_entry)
+                                   Object searching_panel, std::string searching_entry)
     : Component(std::move(panel)),
       LeftPlayerPanel(Find("LeftPlayerPanel_" + std::to_string(seat))),
       PlayersToAssignRank(Find("PlayersToAssignRank_" + std::to_string(seat))),
       Cell(board.Quarter(seat).Find("Cell")),
       board_(board),
       seat_(seat),
-      RealPlayerImage(searching_entry.Find("RealPlayerImage")),
-      RealPlayerName(searching_entry.Find("RealPlayerName")) {
+      searching_panel_(std::move(searching_panel)),
+      searching_entry_(std::move(searching_entry)) {
   SetAlignment(Utility::AlignmentOf(seat));
   // The table lays out the seat and its bubbles on that side.
   object().Parent().Set("mirrored", Alignment == Utility::Right);
@@ -57,15 +57,21 @@ void PlayerController::RemoveData() {
 }
 
 void PlayerController::SetDataForSearchingPlayerAnimation(const Playerdata& data) {
-  RealPlayerImage.Show();
-  RealPlayerName.Set(data.UserName);
-  Run(ApplicationManager::GetImageFromURL(data.ProfilePic, RealPlayerImage));
+  const ui::Image image = Searching("RealPlayerImage");
+  image.Show();
+  ui::Text(Searching("RealPlayerName")).Set(data.UserName);
+  Run(ApplicationManager::GetImageFromURL(data.ProfilePic, image));
 }
 
 void PlayerController::RemoveDataForSearchingPlayerAnimation() {
-  RealPlayerImage.Hide();
-  RealPlayerImage.SetPicture({});
-  RealPlayerName.Set("Player");
+  const ui::Image image = Searching("RealPlayerImage");
+  image.Hide();
+  image.SetPicture({});
+  ui::Text(Searching("RealPlayerName")).Set("Player");
+}
+
+Object PlayerController::Searching(const std::string& name) const {
+  return searching_panel_.Find(searching_entry_ + "/" + name);
 }
 
 void PlayerController::SetColorIndex(Utility::ColorIndex color) {

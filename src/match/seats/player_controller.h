@@ -15,7 +15,9 @@ class PlayerController : public Component {
  public:
   using Playerdata = ModelSocialProfile::Playerdata;
 
-  PlayerController(Object panel, GameBoard& board, rules::Seat seat, Object searching_entry);
+  // The seat's entry in the searching panel, which is made when first shown.
+  PlayerController(Object panel, GameBoard& board, rules::Seat seat, Object searching_panel,
+                   std::string searching_entry);
 
   rules::Seat seat() const { return seat_; }
 
@@ -73,8 +75,10 @@ class PlayerController : public Component {
   const Object PinsHome = board_.Quarter(seat_).Find("PinsHome");
   const Object PinBottom = board_.Quarter(seat_).Find("PinBottom");
   const Object Pins = board_.Pins().Container(seat_).object();
-  const ui::Image RealPlayerImage;
-  const ui::Text RealPlayerName;
+  Object Searching(const std::string& name) const;
+
+  const Object searching_panel_;
+  const std::string searching_entry_;
   Utility::ColorIndex color_;
 };
 

@@ -28,12 +28,11 @@ std::vector<rules::Seat> ThenTheRest(std::vector<rules::Seat> order,
 }
 
 Seats::Seats(const Object& canvas, GameBoard& board)
-    : SearchingPlayer(canvas.Find("SearchingPlayer")),
-      Playerlist(SearchingPlayer.FindEach<Object, rules::kSeats>("Playerlist")) {
+    : SearchingPlayer(canvas.Find("SearchingPlayer")) {
   const auto panels = canvas.FindEach<Object, rules::kSeats>("gamePlayers");
   for (rules::Seat seat = 0; seat < rules::kSeats; ++seat) {
-    gamePlayers[seat] =
-        &panels[seat].Add<PlayerController>(board, seat, Playerlist[kSearchingOrder[seat]]);
+    gamePlayers[seat] = &panels[seat].Add<PlayerController>(
+        board, seat, SearchingPlayer, "Playerlist_" + std::to_string(kSearchingOrder[seat]));
   }
 }
 
@@ -90,8 +89,8 @@ void Seats::SetPlayerDataForOfflineMode(
 void Seats::SearchingPlayerAnimationSetup() const {
   SearchingPlayer.Show();
   const bool four = Constants::GameType != Constants::GAMETYPE_1_ON_1;
-  Playerlist[2].SetActive(four);
-  Playerlist[3].SetActive(four);
+  SearchingPlayer.Find("Playerlist_2").SetActive(four);
+  SearchingPlayer.Find("Playerlist_3").SetActive(four);
 }
 
 }  // namespace tavlora

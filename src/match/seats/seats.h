@@ -39,10 +39,8 @@ class Seats {
 
   // By seat index.
   std::array<Ref<PlayerController>, rules::kSeats> gamePlayers;
+  // Made when first shown.
   const Object SearchingPlayer;
-
- private:
-  const std::array<Object, rules::kSeats> Playerlist;
 };
 
 }  // namespace tavlora

@@ -9,7 +9,8 @@ namespace tavlora {
 // The waiting panel of a private table or a league's.
 class PrivateTableCreated : public WaitingPanel {
  public:
-  using WaitingPanel::WaitingPanel;
+  PrivateTableCreated(Object panel, Signal<>& start_asked)
+      : WaitingPanel(std::move(panel)), StartAsked(start_asked) {}
 
   // Whenever the table's players have changed.
   void CheckPlayerForPrivateTable();
@@ -20,7 +21,7 @@ class PrivateTableCreated : public WaitingPanel {
   bool CloseLeaveQuestion() const;
 
   // For whoever runs the match, who also decides whether it can start.
-  Signal<> StartAsked;
+  Signal<>& StartAsked;
 
  private:
   void Start() override;

@@ -17,8 +17,9 @@ bool HoldsFour() { return net::RoomClient::Instance().Room().PlayerCount() == ru
 void PrivateTableCreated_TeamUp::Start() {
   ShowCode(TeamTableLaunch::RoomCode);
   BackGame.OnClick(*this, OnClickBackGame);
+  if (!HoldsFour() || TeamSeating::TeamupGameStart) return;
   ui::Button(responsebackpopup.Find("ok")).OnClick(*this, [this] { responsebackpopup.Hide(); });
-  if (HoldsFour() && !TeamSeating::TeamupGameStart) responsebackpopup.Show();
+  responsebackpopup.Show();
 }
 
 void PrivateTableCreated_TeamUp::Update() {

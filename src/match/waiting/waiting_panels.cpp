@@ -1,16 +1,13 @@
 #include "match/waiting/waiting_panels.h"
 
 #include "core/constants.h"
-#include "match/waiting/private_table_created_team_up.h"
 #include "platform/device/log.h"
 
 namespace tavlora {
 
 WaitingPanels::WaitingPanels(const Object& canvas)
-    : PrivateTablePanel(canvas.Find("PrivateTablePanel").Add<PrivateTableCreated>()),
-      TeamTablePanel(canvas.Find("TeamTablePanel")) {
-  TeamTablePanel.Add<PrivateTableCreated_TeamUp>();
-}
+    : PrivateTablePanel(canvas.Find("PrivateTablePanel"), std::ref(start_asked_)),
+      TeamTablePanel(canvas.Find("TeamTablePanel")) {}
 
 void WaitingPanels::ShowForGameType() const {
   PrivateTableStatus(Constants::GameType == Constants::GAMETYPE_PRIVATE_TABLE);
@@ -20,7 +17,11 @@ void WaitingPanels::ShowForGameType() const {
 void WaitingPanels::PlayersChanged() const {
   if (!PrivateTablePanel.object().IsActive()) return;
   Log::Debug("CheckPlayerForPrivateTable called");
-  PrivateTablePanel.CheckPlayerForPrivateTable();
+  PrivateTablePanel->CheckPlayerForPrivateTable();
+}
+
+bool WaitingPanels::CloseLeaveQuestion() const {
+  return PrivateTablePanel.object().IsActive() && PrivateTablePanel->CloseLeaveQuestion();
 }
 
 void WaitingPanels::Hide() const {

@@ -37,6 +37,8 @@ std::vector<Component*> Lifecycle::ComponentsOf(const Object& object) {
 }
 
 void Lifecycle::WakeTogether(const Action& wiring) {
+  // What a wiring makes wakes with the rest of it.
+  if (wiring_runs) return wiring();
   struct Wiring {
     Wiring() { wiring_runs = true; }
     ~Wiring() { wiring_runs = false; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -49,6 +50,12 @@ class Object {
   Object Instantiate(std::string_view template_name) const;
   // Its components end at once, as do those of everything inside it.
   void Destroy() const;
+
+  // A scene may leave an object to be made when it is first needed (a Later in its file): when it
+  // is shown or looked into. What lies inside it is looked up, and found missing, only then.
+  void Make() const;
+  // Runs `wiring` on the object once it is made; at once if it is.
+  void WhenMade(std::function<void(const Object&)> wiring) const;
   void DestroyChildren() const;
 
   // Whether it is on screen: shown, and inside nothing that is hidden.

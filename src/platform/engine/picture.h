@@ -15,7 +15,7 @@ class Picture {
   // The game's own pictures/NAME.svg. A name that is not one of them gives no picture, so a name
   // from outside cannot reach any other file.
   static Picture Resource(std::string_view name);
-  // From a downloaded SVG, PNG or JPEG file; none when the bytes are not a picture.
+  // From a downloaded SVG, PNG or JPEG file; none when the bytes are not a picture. On any thread.
   static std::optional<Picture> Decode(std::string bytes);
 
   explicit operator bool() const { return !name_.empty(); }

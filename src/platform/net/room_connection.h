@@ -5,11 +5,11 @@
 #include <optional>
 #include <variant>
 
+#include "platform/engine/unanswered.h"
 #include "platform/net/frames/codec.h"
 #include "platform/net/frames/event.h"
 #include "platform/net/link.h"
 #include "platform/net/login_token.h"
-#include "platform/net/unanswered.h"
 
 namespace tavlora::net {
 

@@ -36,7 +36,7 @@ void Measure(Engine& engine, const std::string& pace, double units_a_second) {
   const std::string what = "a frame of the country list " + pace;
   Report((what + ", median").c_str(), Percentile(frames, 50), kFrameMilliseconds, "ms");
   Report("the same, 99th percentile", Percentile(frames, 99), kFrameMilliseconds, "ms");
-  Report("the same, longest", Percentile(frames, 100), 3 * kFrameMilliseconds, "ms");
+  Report("the same, longest", Percentile(frames, 100), kFrameMilliseconds, "ms");
 }
 
 }  // namespace

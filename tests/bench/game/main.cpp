@@ -3,9 +3,12 @@
 
 #include <CLI/CLI.hpp>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 
 #include "bench/figures.h"
+#include "bench/game/bare_copy.h"
 #include "core/constants.h"
 #include "drive/driver.h"
 #include "match/game_controller.h"
@@ -22,6 +25,9 @@ using testing::LocalGame;
 constexpr char kNoServer[] = "http://127.0.0.1:9";
 constexpr int kRepeats = 9;
 constexpr double kSplashMilliseconds = 2000;
+// Against a bare copy of the same visible items.
+constexpr double kLoadsOverBare = 2;
+constexpr double kMemoryOverBare = 1.25;
 
 // The real program, up to the line that Qt logs for its first frame.
 double StartToFirstFrame(const std::filesystem::path& data) {
@@ -52,10 +58,41 @@ void MeasureWholeGame() {
   Report("a four-seat game by taps through tavlora-drive", whole / 1000, 5, "s");
 }
 
-double ResidentMebibytes() {
-  std::size_t total = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> total >> resident;
-  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+// What the bare-scene program measured of the loaded scene's visible items, which it was given
+// as Qt Quick's own.
+struct BareFigures {
+  double later_load = 0, mebibytes = 0;
+};
+
+BareFigures RunBareScene(const std::filesystem::path& file) {
+  testing::ChildProcess bare({testing::ProgramPath("bare-scene"), file});
+  std::istringstream line(bare.ReadLine(std::chrono::seconds(30)).value());
+  BareFigures figures;
+  if (!(line >> figures.later_load >> figures.mebibytes)) {
+    throw std::runtime_error("the bare scene measured nothing");
+  }
+  return figures;
+}
+
+// The median of a few runs, since a single process varies by a mebibyte.
+BareFigures MeasureBareCopy(const testing::TempFolder& folder) {
+  constexpr int kRuns = 5;
+  const std::filesystem::path file = folder.path() / "BareCopy.qml";
+  WriteBareCopy(file);
+  std::vector<double> loads, mebibytes;
+  for (int run = 0; run < kRuns; ++run) {
+    const BareFigures figures = RunBareScene(file);
+    loads.push_back(figures.later_load);
+    mebibytes.push_back(figures.mebibytes);
+  }
+  return {.later_load = Percentile(loads, 50), .mebibytes = Percentile(mebibytes, 50)};
+}
+
+// Beside the bare copy's figure, from the same run.
+void ReportAgainstBare(double measured, double bare, double limit, const char* unit) {
+  std::ostringstream against;
+  against << "  the same against the bare copy's " << std::setprecision(3) << bare << ' ' << unit;
+  Report(against.str().c_str(), measured / bare, limit, "x");
 }
 
 // A phone in this process, whose single frames can be timed.
@@ -78,12 +115,17 @@ class TimedPhone {
     std::vector<double> game;
     while (game.size() < kRepeats) {
       game.push_back(Load(Constants::Scene_GamePlayScene));
+      if (game.size() == 1) ReportItems();
       menu.push_back(Load(Constants::Scene_MenuScene));
     }
+    Load(Constants::Scene_GamePlayScene);
+    const BareFigures bare = MeasureBareCopy(data_);
+    Load(Constants::Scene_MenuScene);
     Report("loading and drawing the menu, first time", menu.front(), 100, "ms");
     Report("loading and drawing the menu, median", Percentile(menu, 50), 100, "ms");
     Report("loading and drawing the game scene, first time", game.front(), 100, "ms");
     Report("loading and drawing the game scene, median", Percentile(game, 50), 100, "ms");
+    ReportAgainstBare(Percentile(game, 50), bare.later_load, kLoadsOverBare, "ms");
   }
 
   void MeasureStillFrames() {
@@ -119,7 +161,10 @@ class TimedPhone {
     const double before = ResidentMebibytes();
     double most = before;
     for (int game = 0; game < kGames; ++game) most = std::max(most, PlayDrawn(kWarmUp + game));
+    BareFigures bare;
+    PlayDrawn(kWarmUp + kGames, [&] { bare = MeasureBareCopy(data_); });
     Report("memory, most at the end of a game", most, 120, "MiB");
+    ReportAgainstBare(most, bare.mebibytes, kMemoryOverBare, "MiB");
     Report("growth over 50 games", ResidentMebibytes() - before, 1, "MiB");
   }
 
@@ -145,8 +190,14 @@ class TimedPhone {
     Load(Constants::Scene_MenuScene);
   }
 
-  // Gives the memory in use at the end of the game.
-  double PlayDrawn(unsigned seed) {
+  void ReportItems() const {
+    const ItemCount items = CountSceneItems();
+    std::printf("The game scene holds %d items, %d of them visible\n", items.all, items.visible);
+  }
+
+  // Gives the memory in use at the end of the game, where `at_end` runs too.
+  double PlayDrawn(
+      unsigned seed, const Action& at_end = [] {}) {
     LocalGame game([&](const std::string& line) { return driver_.Execute(line); }, {"Quick", 4},
                    seed);
     while (!game.IsOver()) {
@@ -154,6 +205,7 @@ class TimedPhone {
       if (game.rolls() % 50 == 0 || game.IsOver()) Screen::Draw();
     }
     const double in_use = ResidentMebibytes();
+    at_end();
     Load(Constants::Scene_MenuScene);
     return in_use;
   }

@@ -1,3 +1,7 @@
+#include <QImage>
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/device/files.h"
 #include "platform/engine/object.h"
 #include "platform/engine/screen.h"
@@ -6,11 +10,32 @@
 namespace tavlora {
 namespace {
 
+// The largest difference in any channel of any pixel of two PNG files.
+int Difference(const std::string& a, const std::string& b) {
+  const QImage one =
+      QImage::fromData(QByteArray::fromStdString(a)).convertToFormat(QImage::Format_RGB32);
+  const QImage other =
+      QImage::fromData(QByteArray::fromStdString(b)).convertToFormat(QImage::Format_RGB32);
+  int worst = one.size() == other.size() ? 0 : 255;
+  for (int y = 0; y < one.height() && worst < 255; ++y) {
+    for (int x = 0; x < one.width(); ++x) {
+      const QRgb p = one.pixel(x, y), q = other.pixel(x, y);
+      worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                        std::abs(qBlue(p) - qBlue(q))});
+    }
+  }
+  return worst;
+}
+
 struct Boxes : testing::EngineTest {
   // Of the second drawing since the last change, which a box makes from the pixels it kept.
   std::string Shot() {
     Frame();
     Screen::Draw();
+    return Drawn();
+  }
+
+  std::string Drawn() {
     EXPECT_TRUE(Screen::Capture(folder.path() / "shot.png"));
     // Compared whole, and never printed.
     return *ReadFile(folder.path() / "shot.png");
@@ -48,6 +73,20 @@ TEST_F(Boxes, AChangedBoxLooksLikeANewOneWithThatLook) {
     EXPECT_TRUE(changed != before) << change.property;
     ShowBox({{change.property, change.qml}});
     EXPECT_TRUE(changed == Shot()) << change.property;
+  }
+}
+
+// It keeps only its corners and fills the rest, wherever it falls on the pixels.
+TEST_F(Boxes, KeptPixelsLookLikeTheBoxDrawnAfresh) {
+  using Change = std::pair<std::string, std::string>;
+  for (const auto& [property, value] :
+       {Change{"borderWidth", "0"}, Change{"x", "10.5"}, Change{"y", "30.25"},
+        Change{"scale", "1.5"}, Change{"color", "'#80ff0000'"},
+        Change{"borderColor", "'#8000ff00'"}, Change{"borderWidth", "11"}}) {
+    ShowBox({{property, value}});
+    const std::string afresh = Drawn();
+    // Filled and curved edges may round a shade apart.
+    EXPECT_LE(Difference(Shot(), afresh), 1) << property;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/lifecycle.h"
 #include "platform/engine/qt/item_access.h"
+#include "platform/engine/qt/later.h"
 #include "platform/engine/qt/stage.h"
 
 namespace tavlora {
@@ -24,9 +25,15 @@ QQuickItem* Search(QQuickItem* root, Stop stop) {
 
 }  // namespace
 
-QQuickItem* ItemAccess::Item(const Object& object) {
+QQuickItem* ItemAccess::Peek(const Object& object) {
   QQuickItem* item = object.link_ ? object.link_->item.data() : nullptr;
-  return item && !Stage::Get().IsDestroyed(item) ? item : nullptr;
+  return item && !Stage::Get().IsDestroyed(item) ? Resolved(item) : nullptr;
+}
+
+QQuickItem* ItemAccess::Item(const Object& object) {
+  QQuickItem* item = Peek(object);
+  auto* later = qobject_cast<Later*>(item);
+  return later ? &later->Make() : item;
 }
 
 Object ItemAccess::Wrap(QQuickItem* item) {
@@ -35,14 +42,18 @@ Object ItemAccess::Wrap(QQuickItem* item) {
   return object;
 }
 
-Object::operator bool() const { return ItemOf(*this) != nullptr; }
-bool Object::operator==(const Object& other) const { return ItemOf(*this) == ItemOf(other); }
+Object::operator bool() const { return PeekOf(*this) != nullptr; }
+bool Object::operator==(const Object& other) const { return PeekOf(*this) == PeekOf(other); }
 
-std::string Object::Name() const { return Get<std::string>("objectName"); }
+std::string Object::Name() const {
+  const QQuickItem* item = PeekOf(*this);
+  return item ? item->objectName().toStdString() : "";
+}
+
 void Object::SetName(std::string_view name) const { Set("objectName", std::string(name)); }
 
 std::string Object::Tag() const {
-  const QQuickItem* item = ItemOf(*this);
+  const QQuickItem* item = PeekOf(*this);
   return item ? item->property("tag").toString().toStdString() : "";
 }
 
@@ -53,18 +64,18 @@ Object Object::Find(std::string_view path) const {
 }
 
 Object Object::TryFind(std::string_view path) const {
-  QQuickItem* item = ItemOf(*this);
+  Object found = *this;
   for (const QString& name : ToQt(path).split('/')) {
-    item = Search(item, [&name](const QQuickItem* candidate) {
+    found = ObjectOf(Search(ItemOf(found), [&name](const QQuickItem* candidate) {
       return candidate->objectName() == name && !Stage::Get().IsDestroyed(candidate);
-    });
+    }));
   }
-  return ObjectOf(item);
+  return found;
 }
 
 std::vector<Object> Object::FindTagged(std::string_view tag) const {
   std::vector<Object> found;
-  Search(ItemOf(*this), [&](QQuickItem* item) {
+  Search(PeekOf(*this), [&](QQuickItem* item) {
     if (const Object object = ObjectOf(item); object.Tag() == tag) found.push_back(object);
     return false;
   });
@@ -72,8 +83,10 @@ std::vector<Object> Object::FindTagged(std::string_view tag) const {
 }
 
 Object Object::Parent() const {
-  const QQuickItem* item = ItemOf(*this);
-  return ObjectOf(item ? item->parentItem() : nullptr);
+  const QQuickItem* item = PeekOf(*this);
+  QQuickItem* parent = item ? item->parentItem() : nullptr;
+  // What a Later made is its parent's own.
+  return ObjectOf(qobject_cast<Later*>(parent) ? parent->parentItem() : parent);
 }
 
 std::vector<Object> Object::Children() const {
@@ -94,10 +107,18 @@ Object Object::Instantiate(std::string_view template_name) const {
 void Object::Destroy() const {
   // Hidden first, so that its components can still reach their objects as they are disabled.
   Hide();
-  QQuickItem* item = ItemOf(*this);
+  QQuickItem* item = PeekOf(*this);
   if (!item) return;
+  if (qobject_cast<Later*>(item->parentItem())) item = item->parentItem();
   Stage::Get().Destroy(*item);
   Lifecycle::Refresh();
+}
+
+void Object::Make() const { ItemOf(*this); }
+
+void Object::WhenMade(std::function<void(const Object&)> wiring) const {
+  if (auto* later = qobject_cast<Later*>(PeekOf(*this))) return later->WhenMade(std::move(wiring));
+  if (*this) wiring(*this);
 }
 
 void Object::DestroyChildren() const {
@@ -105,12 +126,13 @@ void Object::DestroyChildren() const {
 }
 
 bool Object::IsActive() const {
-  const QQuickItem* item = ItemOf(*this);
+  const QQuickItem* item = PeekOf(*this);
   return item && item->isVisible();
 }
 
 void Object::SetActive(bool active) const {
-  QQuickItem* item = ItemOf(*this);
+  // Only what is shown needs to be made.
+  QQuickItem* item = active ? ItemOf(*this) : PeekOf(*this);
   if (!item) return;
   const bool was_active = item->isVisible();
   item->setVisible(active);

@@ -1,14 +1,17 @@
 #include "platform/engine/qt/picture_provider.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <mutex>
 
 #include "platform/engine/digest.h"
 #include "platform/engine/engine.h"
@@ -29,15 +32,21 @@ struct Download {
 
 // By name, which is made from the bytes.
 std::map<std::string, Download> downloads;
+// Pictures may be decoded, and flags drawn, on other threads than the scenes' own.
+std::mutex downloads_lock;
+std::mutex drawing_lock;
 
 std::filesystem::path FileOf(std::string_view name) {
   return Engine::Assets() / "pictures" / (std::string(name) + ".svg");
 }
 
 QByteArray BytesOf(const std::string& name) {
-  if (const auto download = downloads.find(name); download != downloads.end()) {
-    const auto bytes = download->second.bytes.lock();
-    return bytes ? QByteArray::fromStdString(*bytes) : QByteArray();
+  {
+    const std::lock_guard lock(downloads_lock);
+    if (const auto download = downloads.find(name); download != downloads.end()) {
+      const auto bytes = download->second.bytes.lock();
+      return bytes ? QByteArray::fromStdString(*bytes) : QByteArray();
+    }
   }
   QFile file(FileOf(name));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -62,6 +71,7 @@ QSize Fitted(QSize natural, QSize wanted) {
 }
 
 std::shared_ptr<QSvgRenderer> ParsedSvg(const std::string& name) {
+  const std::lock_guard lock(downloads_lock);
   const auto download = downloads.find(name);
   return download == downloads.end() ? nullptr : download->second.svg;
 }
@@ -112,7 +122,10 @@ class PictureProvider : public QQuickImageProvider {
   static QImage Draw(const QString& address, QSize wanted) {
     const std::string name = address.section('?', 0, 0).toStdString();
     const QString colour = address.section('?', 1);
-    if (const auto svg = ParsedSvg(name); svg && colour.isEmpty()) return DrawSvg(*svg, wanted);
+    if (const auto svg = ParsedSvg(name); svg && colour.isEmpty()) {
+      const std::lock_guard lock(drawing_lock);
+      return DrawSvg(*svg, wanted);
+    }
     QByteArray bytes = BytesOf(name);
     if (!colour.isEmpty()) bytes.replace("\"#fff\"", "\"#" + colour.toLatin1() + "\"");
     return tavlora::Draw(bytes, wanted);
@@ -135,12 +148,15 @@ Picture Picture::Resource(std::string_view name) {
 }
 
 std::optional<Picture> Picture::Decode(std::string bytes) {
-  std::erase_if(downloads, [](const auto& download) { return download.second.bytes.expired(); });
   Picture picture;
   picture.name_ = Digest(bytes);
-  if (const auto known = downloads.find(picture.name_); known != downloads.end()) {
-    picture.bytes_ = known->second.bytes.lock();
-    return picture;
+  {
+    const std::lock_guard lock(downloads_lock);
+    std::erase_if(downloads, [](const auto& download) { return download.second.bytes.expired(); });
+    if (const auto known = downloads.find(picture.name_); known != downloads.end()) {
+      picture.bytes_ = known->second.bytes.lock();
+      return picture;
+    }
   }
 
   const QByteArray data = QByteArray::fromStdString(bytes);
@@ -149,10 +165,13 @@ std::optional<Picture> Picture::Decode(std::string bytes) {
     if (NamesAFile(data)) return std::nullopt;
     svg = std::make_shared<QSvgRenderer>(data);
     if (!svg->isValid()) return std::nullopt;
+    // It is drawn where the scenes are.
+    svg->moveToThread(QCoreApplication::instance()->thread());
   } else if (ReadBitmap(data, {8, 8}).isNull()) {
     return std::nullopt;
   }
   picture.bytes_ = std::make_shared<const std::string>(std::move(bytes));
+  const std::lock_guard lock(downloads_lock);
   downloads[picture.name_] = {picture.bytes_, std::move(svg)};
   return picture;
 }

@@ -17,6 +17,7 @@
 #include "platform/engine/qt/box.h"
 #include "platform/engine/qt/host.h"
 #include "platform/engine/qt/item_access.h"
+#include "platform/engine/qt/later.h"
 #include "platform/engine/qt/picture_provider.h"
 
 namespace tavlora {
@@ -55,6 +56,7 @@ void StartQt(bool off_screen) {
   // The theme's font has no emoji, and the system's own fallback draws some as grey outlines.
   QFont::insertSubstitution("Quicksand", "Noto Color Emoji");
   qmlRegisterType<Box>("engine", 1, 0, "Box");
+  qmlRegisterType<Later>("engine", 1, 0, "Later");
 }
 
 QUrl AssetUrl(const std::filesystem::path& path) {

@@ -2,10 +2,10 @@
 
 #include <set>
 
-namespace tavlora::net {
+namespace tavlora {
 
-// Lives for as long as the server owes an answer. A clock that is not the wall clock stands still
-// meanwhile, or the server would seem to take minutes.
+// Lives for as long as an answer is owed: by the server, or by work on another thread. A clock that
+// is not the wall clock stands still meanwhile, or the answer would seem to take minutes.
 class Unanswered {
  public:
   Unanswered() { all_.insert(this); }
@@ -21,4 +21,4 @@ class Unanswered {
   static inline std::set<const Unanswered*> all_;
 };
 
-}  // namespace tavlora::net
+}  // namespace tavlora
