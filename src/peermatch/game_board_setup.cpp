@@ -35,7 +35,8 @@ void GameBoardSetup::GameBoardColorSetup() const {
 
 void GameBoardSetup::SetPlayerBoardProperties() const {
   for (const net::PlayerInfo& occupant : net::RoomClient::Instance().Room().players) {
-    PlayerProfileSetup(PlayerAt(seating_.SeatOf(occupant.actor).value()), occupant);
+    const auto seat = seating_.SeatOf(occupant.actor);
+    if (seat) PlayerProfileSetup(PlayerAt(*seat), occupant);
   }
 }
 

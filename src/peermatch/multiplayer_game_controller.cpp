@@ -71,8 +71,9 @@ bool MultiplayerGameController::HasMatch() {
 
 void MultiplayerGameController::GotResponse(net::EventCode eventCode,
                                             const net::EventContent& content, int senderId) {
-  const auto seat = HasMatch() ? match_->seating().SeatOf(senderId) : std::nullopt;
-  if (!seat) return;
+  if (!HasMatch()) return;
+  const auto seat = match_->seating().SeatOf(senderId);
+  if (!seat) return LogUnseated(eventCode, senderId);
   const PeerEvent event{eventCode, content, senderId, senderId == Client().Room().master};
   if (SendsThisPhoneAway(event)) return PlayerLeftRoom();
   match_->Receive(event);

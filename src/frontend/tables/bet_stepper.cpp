@@ -28,8 +28,8 @@ void BetStepper::Lower() {
 void BetStepper::TakeChosenOption() {
   const auto options = BetDropDownList.Options();
   const int index = BetDropDownList.Index();
-  // A new list may have arrived since the tap.
-  if (index >= std::ssize(options)) return;
+  // A new list may have arrived since the tap. The index is the widget's, so check both ends.
+  if (index < 0 || index >= std::ssize(options)) return;
   Choose(ParseDecimal(options[index]).value_or(amount_));
 }
 

@@ -25,7 +25,9 @@ BuddyDesk::BuddyDesk(GameController& game, const Seating& seating)
     PlayerProfilePopup_GamePlay.On(signal, *this, [this] { PlayerProfilePopup_GamePlay.Hide(); });
   }
   BuddyRequestSentNotification.Accepted.Connect(*this, [this] {
-    RecordBuddy(seating_.SeatOf(BuddyRequestSentNotification.ResponsePlayerId).value());
+    if (const auto seat = seating_.SeatOf(BuddyRequestSentNotification.ResponsePlayerId)) {
+      RecordBuddy(*seat);
+    }
   });
   RPCController::Refused.Connect(*this, [this](const auto& method, const std::string& message) {
     if (method == Constants::ADD_BUDDY) game_.ShowMessagePopup(message);

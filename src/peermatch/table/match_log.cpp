@@ -22,7 +22,9 @@ MatchLog::MatchLog(const Seating& seating, rules::Variant variant) : seating_(se
 }
 
 std::optional<Change> MatchLog::Receive(const PeerEvent& event) {
-  const auto seat = seating_.SeatOf(event.Subject().value_or(kNobody));
+  const std::optional<int> subject = event.Subject();
+  const auto seat = seating_.SeatOf(subject.value_or(kNobody));
+  if (!seat && subject) LogUnseated(event.code, *subject);
   if (!seat) return std::nullopt;
   if (event.code == Constants::AssignNextTurn_Event) {
     return event.from_host ? Try(Kind::kTurn, *seat) : std::nullopt;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/constants.h"
+#include "platform/device/log.h"
 #include "platform/json/decimal.h"
 #include "platform/net/frames/event.h"
 
@@ -45,5 +46,12 @@ struct PeerEvent {
     }
   }
 };
+
+// What names nobody at the table is dropped. A phone that is out of date, or up to no good, may
+// send it, so it is worth a line for whoever looks into a table later.
+inline void LogUnseated(net::EventCode code, int actor) {
+  Log::Debug("Dropped event " + std::to_string(code) + " that names actor " +
+             std::to_string(actor) + ", who has no seat");
+}
 
 }  // namespace tavlora::peer
