@@ -97,6 +97,7 @@ class Object {
   // Makes a component as T(*this, arguments...). It lives until the object is destroyed.
   template <class T, class... Arguments>
   T& Add(Arguments&&... arguments) const;
+  // Makes the object first, since its component may come only then.
   template <class T>
   Ref<T> GetComponent() const;
 
@@ -133,6 +134,7 @@ T& Object::Add(Arguments&&... arguments) const {
 
 template <class T>
 Ref<T> Object::GetComponent() const {
+  Make();
   for (Component* component : Components()) {
     if (auto* match = dynamic_cast<T*>(component)) return match;
   }
