@@ -15,7 +15,7 @@ Scene {
 
     AccountPopups {}
     TablePopups {}
-    PopupPlayOffline {}
+    Later { objectName: "ImagePopupVariationPlayOffline"; PopupPlayOffline {} }
     MenuOptions {}
 
     LoaderPanel { objectName: "LoaderPanel"; z: 10; visible: false }

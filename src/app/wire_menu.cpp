@@ -25,12 +25,18 @@ void WireAccount(const Object& canvas) {
   canvas.Find("MyPlayerProfile").Add<PlayerProfileSetup_GamePlay>();
 }
 
+template <class T>
+void WhenMade(const Object& canvas, std::string_view name) {
+  canvas.Find(name).WhenMade([](const Object& popup) { popup.Add<T>(); });
+}
+
+// Made when first opened.
 void WireLaunchPopups(const Object& canvas) {
-  canvas.Find("ImagePopupVariation1On1").Add<PopupVariation1On1>();
-  canvas.Find("ImagePopupVariation4Players").Add<PopupVariation4Players>();
-  canvas.Find("ImagePopupVariationPrivateTable").Add<PopupVariationPrivateTable>();
-  canvas.Find("ImagePopupVariationTeamUp").Add<PopupVariationTeamUp>();
-  canvas.Find("ImagePopupVariationPlayOffline").Add<PopupVariationPlayOffline>();
+  WhenMade<PopupVariation1On1>(canvas, "ImagePopupVariation1On1");
+  WhenMade<PopupVariation4Players>(canvas, "ImagePopupVariation4Players");
+  WhenMade<PopupVariationPrivateTable>(canvas, "ImagePopupVariationPrivateTable");
+  WhenMade<PopupVariationTeamUp>(canvas, "ImagePopupVariationTeamUp");
+  WhenMade<PopupVariationPlayOffline>(canvas, "ImagePopupVariationPlayOffline");
 }
 
 }  // namespace
