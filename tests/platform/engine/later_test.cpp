@@ -60,6 +60,19 @@ TEST_F(Later, WhatItMakesWhileTheSceneLoadsWakesWithTheScene) {
   EXPECT_FALSE(Scenes::Find("Popup").IsActive());
 }
 
+TEST_F(Later, AskingForTheComponentThatComesWithItMakesIt) {
+  int woken = 0;
+  const Object canvas = Show(kPopup, [&woken](const Object& canvas) {
+    canvas.Find("Popup").WhenMade([&woken](const Object& popup) { popup.Add<Counted>(woken); });
+  });
+  const Object popup = canvas.Find("Popup");
+  EXPECT_TRUE(popup.GetComponent<Counted>());
+  EXPECT_EQ(woken, 1);
+  EXPECT_TRUE(canvas.TryFind("Popup/Inside"));
+  // Made, not shown.
+  EXPECT_FALSE(popup.IsActive());
+}
+
 TEST_F(Later, AMissingObjectInWhatItMakesIsNamedWhenItIsMade) {
   struct Needy : Component {
     using Component::Component;
