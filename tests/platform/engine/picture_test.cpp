@@ -1,5 +1,9 @@
 #include "platform/engine/picture.h"
 
+#include <array>
+#include <thread>
+#include <vector>
+
 #include "platform/device/files.h"
 #include "platform/engine/screen.h"
 #include "platform/ui/widgets.h"
@@ -40,6 +44,20 @@ TEST_F(Pictures, ADownloadIsShownOnlyWhenItIsAPicture) {
   for (const char* bytes : {"", "<html>Not found</html>", "<svg", "\x89PNG\r\n"}) {
     EXPECT_FALSE(Picture::Decode(bytes)) << bytes;
   }
+}
+
+// Pictures are decoded away from the frames, so two images may decode the same download at once.
+TEST_F(Pictures, ADownloadDecodedOnSeveralThreadsAtOnceShowsWhicheverIsKept) {
+  const std::string blank = ShotOf({});
+  const std::string png = ShotOf(*Picture::Decode(Svg(R"(<circle r="9" fill="blue"/>)")));
+  std::array<std::optional<Picture>, 8> decoded;
+  {
+    std::vector<std::jthread> threads;
+    for (auto& one : decoded) threads.emplace_back([&one, &png] { one = Picture::Decode(png); });
+  }
+  const Picture first = *decoded.front();
+  decoded = {};
+  EXPECT_NE(ShotOf(first), blank);
 }
 
 TEST_F(Pictures, ADownloadCannotShowAFileOfThisDevice) {

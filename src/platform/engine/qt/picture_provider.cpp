@@ -219,7 +219,14 @@ std::optional<Picture> Picture::Decode(std::string bytes) {
   }
   picture.bytes_ = std::make_shared<const std::string>(std::move(bytes));
   const std::lock_guard lock(downloads_lock);
-  downloads[picture.name_] = {picture.bytes_, std::move(svg)};
+  // Another thread may have decoded the same bytes meanwhile: every picture of one name shares
+  // what the provider reads, or whichever let go first would leave the others blank.
+  Download& download = downloads[picture.name_];
+  if (const auto known = download.bytes.lock()) {
+    picture.bytes_ = known;
+  } else {
+    download = {picture.bytes_, std::move(svg)};
+  }
   return picture;
 }
 
