@@ -110,6 +110,7 @@ TEST_F(MatchesTest, AClaimPaysOneWhoStakedNoMoreThanTheStakesOnceTheRoomHasClose
   EXPECT_FALSE(Claim(c, "200") || Claim(d, "200") || Claim(a, "-5") || Claim(a, "all"));
   EXPECT_TRUE(Claim(a, "1000000") && Claim(a, "1000000"));
   EXPECT_FALSE(Claim(b, "200") || Deduct(c));
+  EXPECT_EQ(*backend->RefundStake(table, b.id, now), 0) << "the pot is paid";
   EXPECT_EQ(*backend->Refund(table, now), 0);
   EXPECT_THAT(Golds(), ElementsAre(2600, 2400, 2500, 2500));
 }
