@@ -135,7 +135,7 @@ def make(work):
         render.finish(parts, FOLDER / f"{name}.wav", seconds, loudness, fade=fade)
     menu = music.loop()
     played = render.synthesise(menu.song, work / "music.wav")
-    render.finish([(played, 1)], FOLDER / "SoundBgMusic.wav", menu.seconds, menu.loudness,
+    render.finish([(played, 1)], FOLDER / "SoundBgMusic.wav", menu.seconds, music.LOUDNESS,
                   start=menu.seconds, fade=0, measure="rms")
 
 

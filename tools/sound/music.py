@@ -42,7 +42,6 @@ TUNE = [  # a bar a line: the flute asks for eight bars, the clarinet answers fo
 class Loop:
     song: Song
     seconds: float
-    loudness: float
 
 
 def fifth(note):
@@ -82,4 +81,4 @@ def loop():
     for round_number in range(3):
         play_round(song, round_number * BEATS)
     seconds = BEATS * 60 / TEMPO
-    return Loop(song, seconds, LOUDNESS)
+    return Loop(song, seconds)
