@@ -161,11 +161,12 @@ class TimedPhone {
     const double before = ResidentMebibytes();
     double most = before;
     for (int game = 0; game < kGames; ++game) most = std::max(most, PlayDrawn(kWarmUp + game));
+    const double growth = ResidentMebibytes() - before;
     BareFigures bare;
     PlayDrawn(kWarmUp + kGames, [&] { bare = MeasureBareCopy(data_); });
     Report("memory, most at the end of a game", most, 120, "MiB");
     ReportAgainstBare(most, bare.mebibytes, kMemoryOverBare, "MiB");
-    Report("growth over 50 games", ResidentMebibytes() - before, 1, "MiB");
+    Report("growth over 50 games", growth, 1, "MiB");
   }
 
  private:
