@@ -175,8 +175,6 @@ House MakeHouse(BackendDesk& desk, Forfeits& forfeits, std::function<referee::Di
       .fits = HasTheStakeOf,
       .overheard = [&forfeits](const Room& room,
                                const net::EventView& event) { forfeits.Overhear(room, event); },
-      .seated = [&desk, show_out](const Room& room, const UserId& user,
-                                  Time now) { CheckLeaguePlayer(desk, show_out, room, user, now); },
       .seat_freed = [&desk, clock](const Room& room,
                                    const UserId& user) { RefundStake(desk, room, user, clock()); },
       .room_ended =
@@ -184,8 +182,13 @@ House MakeHouse(BackendDesk& desk, Forfeits& forfeits, std::function<referee::Di
             Refund(desk, TableOf(room), clock());
             forfeits.Forget(room);
           }};
-  if (!make_dice) return house;
-  house.seated = nullptr;
+  if (!make_dice) {
+    // Without a referee nobody else holds a league table to its listed players.
+    house.seated = [&desk, show_out](const Room& room, const UserId& user, Time now) {
+      CheckLeaguePlayer(desk, show_out, room, user, now);
+    };
+    return house;
+  }
   house.refuses = [objection](const std::string& lobby, const std::string& name,
                               const net::RoomOptions& options) -> std::optional<std::string> {
     if (!std::ranges::count(options.plugins, referee::kPluginName)) return kCannotOpen;

@@ -4,7 +4,6 @@ namespace tavlora::server {
 
 Room* Directory::Create(const Place& lobby, const std::string& name,
                         const net::RoomOptions& options, Time now) {
-  if (Objection(lobby, name, options)) return nullptr;
   Room::Keeper& keeper = *this;
   auto room = std::make_unique<Room>(++last_id_, lobby, name, options, outbox_, keeper);
   if (house_.make_plugin && !room->Install(house_.make_plugin(*room, now))) return nullptr;

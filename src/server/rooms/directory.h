@@ -40,7 +40,7 @@ class Directory final : private Room::Keeper {
                                        const net::RoomOptions& options) const {
     return house_.refuses ? house_.refuses(lobby.name, name, options) : std::nullopt;
   }
-  // Null when the house refuses it.
+  // Null when its referee cannot be made; the caller has asked for an Objection first.
   Room* Create(const Place& lobby, const std::string& name, const net::RoomOptions& options,
                Time now);
   Room* Find(const Place& place) const;

@@ -152,11 +152,12 @@ void Rooms::Create(const Visitor& visitor, const net::Join& request, Time now) {
   const bool sound =
       IsSoundName(request.name) && IsSoundName(request.lobby) && AreSoundOptions(*request.create);
   const Place lobby{visitor.version, request.lobby};
-  std::optional<std::string> objection = "Such a table cannot be opened";
+  constexpr char kCannotOpen[] = "Such a table cannot be opened";
+  std::optional<std::string> objection = kCannotOpen;
   if (sound) objection = directory_.Objection(lobby, request.name, *request.create);
   if (objection) return Fail(visitor, JoinError::kNotAllowed, *objection);
   Room* room = directory_.Create(lobby, request.name, *request.create, now);
-  if (!room) return Fail(visitor, JoinError::kNotAllowed, "Such a table cannot be opened");
+  if (!room) return Fail(visitor, JoinError::kNotAllowed, kCannotOpen);
   directory_.Seat(*room, visitor.phone, visitor.user_id, request.properties, now);
 }
 
