@@ -23,6 +23,7 @@ BOOST_DESCRIBE_STRUCT(LeagueConfig, (), (first, everyMinutes, waitMinutes, prize
 struct Config {
   std::vector<int> bets = {100, 200, 500, 1000, 2500, 5000, 10000};
   int startingGold = 2500;
+  // Of every new account from one address, as the key is named in config files already written.
   int guestsPerHour = 10;
   int referralBonus = 500;
   int referralsPerDay = 5;

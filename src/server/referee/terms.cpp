@@ -3,7 +3,6 @@
 #include "core/constants.h"
 #include "core/forms/bet.h"
 #include "core/records/room_properties.h"
-#include "platform/json/decimal.h"
 #include "platform/json/json.h"
 
 namespace tavlora::server::referee {
@@ -27,9 +26,9 @@ std::optional<Terms> ReadTerms(const net::RoomInfo& room) {
   if (!table) return std::nullopt;
   const std::optional<TableKind> kind = KindOf(table->LobbyName, room.max_players);
   const std::optional<rules::Variant> variant = rules::VariantNamed(table->GameMode.str());
-  const std::optional<int> bet = ParseDecimal(table->BetAmount);
-  if (!kind || !variant || !bet || *bet < 0 || *bet > forms::kHighestBet) return std::nullopt;
-  return Terms{*kind, *variant, room.max_players, *bet};
+  const std::int64_t bet = forms::ReadBet(table->BetAmount.str());
+  if (!kind || !variant || bet < 0 || bet > forms::kHighestBet) return std::nullopt;
+  return Terms{*kind, *variant, room.max_players, static_cast<int>(bet)};
 }
 
 }  // namespace tavlora::server::referee
