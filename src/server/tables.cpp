@@ -6,6 +6,7 @@
 
 #include "core/constants.h"
 #include "core/forms/bet.h"
+#include "core/forms/league_table.h"
 #include "core/records/room_properties.h"
 #include "platform/json/decimal.h"
 #include "platform/json/json.h"
@@ -28,12 +29,10 @@ ModelJson::RoomProperties TermsOf(const net::Properties& properties) {
 
 constexpr char kCannotOpen[] = "Such a table cannot be opened";
 
-// Whoever opens a league's table could otherwise keep the others from its prize by its terms.
 std::optional<std::string> CheckLeagueTerms(const ModelJson::RoomProperties& terms,
                                             const net::RoomOptions& options, backend::Gold bet) {
-  const bool fair = terms.LobbyName == Constants::GAMETYPE_PRIVATE_TABLE &&
-                    options.max_players == rules::kSeats && bet == 0;
-  if (fair) return std::nullopt;
+  const bool private_table = terms.LobbyName == Constants::GAMETYPE_PRIVATE_TABLE;
+  if (forms::IsFairLeagueTable(private_table, options.max_players, bet)) return std::nullopt;
   return "A league table has four seats and no bet";
 }
 
@@ -138,7 +137,7 @@ void CheckLeaguePlayer(BackendDesk& desk, const ShowOut& show_out, const Room& r
             now](Backend& backend) { return backend.DescribeSeat(user, table, now); },
            [show_out, id = room.id(), user](const Result<backend::SeatDetails>& details, Time now) {
              if (!details || !details->listed_in_league) {
-               show_out(id, user, "You are not in this league", now);
+               show_out(id, user, forms::kNotInLeague, now);
              }
            });
 }

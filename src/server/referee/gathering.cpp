@@ -4,15 +4,15 @@
 #include <map>
 
 #include "core/constants.h"
+#include "core/forms/league_table.h"
 #include "server/referee/limits.h"
 
 namespace tavlora::server::referee {
 namespace {
 
-// Whoever comes first writes the terms, and could keep the others from a league's prize by them.
 bool AreFair(const Terms& terms, bool league) {
   if (!league) return terms.bet >= Constants::MinimumBetAmount;
-  return terms.kind == TableKind::Private && terms.seats == rules::kSeats && terms.bet == 0;
+  return forms::IsFairLeagueTable(terms.kind == TableKind::Private, terms.seats, terms.bet);
 }
 
 bool TeamHasRoom(Roster& roster, const std::string& share_code) {
@@ -72,7 +72,7 @@ bool Gathering::SettleArrival(Player& player, Time now) {
 }
 
 std::optional<std::string> Gathering::Objection(const SeatDetails& details) {
-  if (details.league_table && !details.listed_in_league) return "You are not in this league";
+  if (details.league_table && !details.listed_in_league) return forms::kNotInLeague;
   if (!AreFair(terms_, details.league_table)) return "This table is not open";
   if (details.gold < terms_.bet) return kTooLittleGold;
   if (terms_.kind == TableKind::Team && !TeamHasRoom(roster_, details.share_code)) {
