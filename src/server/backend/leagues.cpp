@@ -41,9 +41,9 @@ League Leagues::Current(Time now) {
 }
 
 std::optional<LeagueId> Leagues::AtTable(const std::string& name, Time now) {
-  const LeagueId league = LatestStart(config_.Current().league, now);
-  if (league > UnixTime(now) || name != TableCode(league)) return std::nullopt;
-  List(league);
+  const std::optional<LeagueId> league = Started(now);
+  if (!league || name != TableCode(*league)) return std::nullopt;
+  List(*league);
   return league;
 }
 
@@ -66,8 +66,13 @@ Gold Leagues::AwardPrize(LeagueId league, MatchId match, const UserId& winner, T
 }
 
 std::string Leagues::LatestTable(Time now) const {
+  const std::optional<LeagueId> league = Started(now);
+  return league ? TableCode(*league) : "";
+}
+
+std::optional<LeagueId> Leagues::Started(Time now) const {
   const LeagueId league = LatestStart(config_.Current().league, now);
-  return league > UnixTime(now) ? "" : TableCode(league);
+  return league > UnixTime(now) ? std::nullopt : std::optional(league);
 }
 
 bool Leagues::IsGathering(LeagueId league, const LeagueConfig& schedule, Time now) {

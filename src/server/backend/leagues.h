@@ -46,6 +46,8 @@ class Leagues {
   Gold AwardPrize(LeagueId league, MatchId match, const UserId& winner, Time now);
 
  private:
+  // The league that started last, unless its start is still to come.
+  std::optional<LeagueId> Started(Time now) const;
   bool IsGathering(LeagueId league, const LeagueConfig& schedule, Time now);
   std::string TableCode(LeagueId league) const;
   std::vector<UserId> HighestEarners(LeagueId league, const LeagueConfig& schedule);
