@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,13 @@ inline constexpr std::array kVariants{Variant::Classic, Variant::Quick, Variant:
 constexpr const char* NameOf(Variant variant) {
   constexpr std::array kNames{"Classic", "Quick", "Master"};
   return kNames[static_cast<std::size_t>(variant)];
+}
+
+// Those names, in the order of kVariants, as a list to show.
+inline std::vector<std::string> VariantNames() {
+  std::vector<std::string> names;
+  for (const Variant variant : kVariants) names.emplace_back(NameOf(variant));
+  return names;
 }
 
 // None for a name that is no variant's: no table plays by rules that nobody chose.

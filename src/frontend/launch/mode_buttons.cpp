@@ -14,8 +14,7 @@ ModeButtons::ModeButtons(const Object& popup, const Names& names) : choices_(Lay
 
 ModeButtons::Choices ModeButtons::LayOut(const Object& popup, const Names& names) {
   const Object row = popup.Find("ModeButtons");
-  std::vector<std::string> modes;
-  for (const rules::Variant variant : rules::kVariants) modes.emplace_back(rules::NameOf(variant));
+  const std::vector<std::string> modes = rules::VariantNames();
   row.Set("names", std::vector<std::string>(names.begin(), names.end()));
   row.Set("modes", modes);
   Choices choices;

@@ -22,8 +22,7 @@ PopupRules::PopupRules(Object popup, int first_page)
     : Component(std::move(popup)), first_page_(first_page), pages_(LayOut(object())) {}
 
 std::vector<PopupRules::Page> PopupRules::LayOut(const Object& popup) {
-  std::vector<std::string> names;
-  for (const rules::Variant variant : rules::kVariants) names.emplace_back(rules::NameOf(variant));
+  std::vector<std::string> names = rules::VariantNames();
   popup.Set("variants", names);
   names.emplace_back("TeamUp");
   std::vector<Page> pages;
