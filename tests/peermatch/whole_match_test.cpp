@@ -5,12 +5,11 @@
 #include <set>
 
 #include "rules/pot.h"
-#include "support/online_play.h"
+#include "support/table_test.h"
 
 namespace tavlora::testing {
 namespace {
 
-constexpr rules::Coins kOpeningGold = 2500;
 constexpr rules::Coins kBet = 100;
 
 struct Table {
@@ -23,12 +22,11 @@ struct Table {
   std::uint32_t seed = 1;
 };
 
-class WholeMatch : public ::testing::TestWithParam<Table> {
+class WholeMatch : public ::testing::WithParamInterface<Table>, public TableTest {
  protected:
-  ~WholeMatch() override { EXPECT_THAT(world.server().Audit().faults, ::testing::IsEmpty()); }
+  WholeMatch() : TableTest({.referee = GetParam().referee, .seed = GetParam().seed}) {}
 
   bool Teams() const { return GetParam().kind == TableKind::Team; }
-  rules::Coins Gain(Phone& phone) { return world.server().GoldOf(UserOf(phone)) - kOpeningGold; }
 
   void ExpectTheTableShown() {
     const rules::Coins pot = rules::Pot(kBet, GetParam().players);
@@ -119,9 +117,6 @@ class WholeMatch : public ::testing::TestWithParam<Table> {
       AwaitScene(world, *phone, "Menu");
     }
   }
-
-  World world{{.referee = GetParam().referee, .seed = GetParam().seed}};
-  Phones phones;
 };
 
 TEST_P(WholeMatch, IsPlayedByTapsToItsResultAndTheGoldAddsUp) {
