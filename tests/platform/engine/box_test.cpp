@@ -76,18 +76,36 @@ TEST_F(Boxes, AChangedBoxLooksLikeANewOneWithThatLook) {
   }
 }
 
-// It keeps only its corners and fills the rest, wherever it falls on the pixels.
+// It keeps only its corners and fills the rest, wherever it falls on the pixels. A box is drawn
+// afresh in the frame in which it changes to a look that no box has drawn lately, so these looks
+// are found nowhere else in the tests.
 TEST_F(Boxes, KeptPixelsLookLikeTheBoxDrawnAfresh) {
-  using Change = std::pair<std::string, std::string>;
+  using Change = std::pair<const char*, Object::Value>;
   for (const auto& [property, value] :
-       {Change{"borderWidth", "0"}, Change{"x", "10.5"}, Change{"y", "30.25"},
-        Change{"scale", "1.5"}, Change{"color", "'#80ff0000'"},
-        Change{"borderColor", "'#8000ff00'"}, Change{"borderWidth", "11"}}) {
-    ShowBox({{property, value}});
+       {Change{"borderWidth", 0.0}, Change{"x", 10.625}, Change{"y", 30.375},
+        Change{"scale", 1.375}, Change{"color", Color{1, 0, 0, 0.5}},
+        Change{"borderColor", Color{0, 1, 0, 0.5}}, Change{"borderWidth", 11.0}}) {
+    const Object box = ShowBox();
+    Shot();
+    box.Set(property, value);
     const std::string afresh = Drawn();
     // Filled and curved edges may round a shade apart.
     EXPECT_LE(Difference(Shot(), afresh), 1) << property;
   }
+}
+
+// Boxes of one look share its pieces, and a change to one leaves the others as they were.
+TEST_F(Boxes, BoxesOfOneLookDrawAlikeAndChangeApart) {
+  const auto two = R"(
+      Box { objectName: "One"; x: 10; y: 10; width: 60; height: 40; radius: 12; color: 'red' }
+      Box { objectName: "Two"; x: 10; y: 60; width: 60; height: 40; radius: 12; color: 'red' })";
+  const Object scene = Show(two);
+  const std::string both = Shot();
+  scene.Find("Two").Set("color", Color{0, 0, 1});
+  const std::string changed = Shot();
+  EXPECT_TRUE(changed != both);
+  scene.Find("Two").Set("color", Color{1, 0, 0});
+  EXPECT_TRUE(Shot() == both);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cctype>
-#include <list>
 #include <map>
 #include <mutex>
 
@@ -18,6 +17,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/qt/item_access.h"
+#include "platform/engine/qt/recent.h"
 
 namespace tavlora {
 namespace {
@@ -109,44 +109,6 @@ QImage Draw(const QByteArray& bytes, QSize wanted) {
   return IsSvg(bytes) ? DrawSvg(bytes, wanted) : ReadBitmap(bytes, wanted);
 }
 
-// The pictures drawn last, so that a scene loaded again finds those it showed before: Qt keeps
-// only a few mebibytes of those that nothing shows, which one scene of the game fills. One that
-// is on screen shares its pixels with what Qt holds.
-class Kept {
- public:
-  QImage Find(const QString& key) {
-    const std::lock_guard lock(lock_);
-    const auto found = std::ranges::find(pictures_, key, &Picture::key);
-    if (found == pictures_.end()) return {};
-    pictures_.splice(pictures_.begin(), pictures_, found);
-    return found->image;
-  }
-
-  void Keep(const QString& key, const QImage& image) {
-    if (image.isNull() || image.sizeInBytes() > kMostBytes) return;
-    const std::lock_guard lock(lock_);
-    pictures_.push_front({key, image});
-    bytes_ += image.sizeInBytes();
-    while (bytes_ > kMostBytes) {
-      bytes_ -= pictures_.back().image.sizeInBytes();
-      pictures_.pop_back();
-    }
-  }
-
- private:
-  // Those of the menu and the game scene together.
-  static constexpr qsizetype kMostBytes = 3 << 20;
-
-  struct Picture {
-    QString key;
-    QImage image;
-  };
-
-  std::mutex lock_;
-  std::list<Picture> pictures_;
-  qsizetype bytes_ = 0;
-};
-
 class PictureProvider : public QQuickImageProvider {
  public:
   PictureProvider() : QQuickImageProvider(Image) {}
@@ -154,17 +116,20 @@ class PictureProvider : public QQuickImageProvider {
   QImage requestImage(const QString& address, QSize* size, const QSize& wanted) override {
     const QString key =
         address + '@' + QString::number(wanted.width()) + 'x' + QString::number(wanted.height());
-    QImage image = kept_.Find(key);
+    QImage image = kept_.Find(key).value_or(QImage());
     if (image.isNull()) {
       image = Draw(address, wanted);
-      kept_.Keep(key, image);
+      if (!image.isNull()) kept_.Keep(key, image, image.sizeInBytes());
     }
     if (size) *size = image.size();
     return image;
   }
 
  private:
-  Kept kept_;
+  // Qt keeps only a few mebibytes of the pictures that nothing shows, which one scene of the
+  // game fills; this holds those of the menu and the game scene together. One that is on screen
+  // shares its pixels with what Qt holds.
+  Recent<QString, QImage> kept_{3 << 20};
 
   static QImage Draw(const QString& address, QSize wanted) {
     const std::string name = address.section('?', 0, 0).toStdString();
