@@ -5,6 +5,7 @@
 #include <array>
 #include <tuple>
 
+#include "platform/engine/qt/painted.h"
 #include "platform/engine/qt/recent.h"
 
 namespace tavlora {
@@ -114,12 +115,11 @@ void BoxPieces::Fill(const QRectF& area, const QColor& color) {
 }
 
 void BoxPieces::Add(const QRect& area) {
-  Piece& piece = pieces_.emplace_back(Piece{
-      QImage(area.size().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied), area.topLeft()});
-  piece.image.fill(Qt::transparent);
-  QPainter painter(&piece.image);
-  painter.setTransform(local_ * QTransform::fromTranslate(-area.left(), -area.top()));
-  look_.Paint(painter);
+  const auto paint = [&](QPainter& painter) {
+    painter.setTransform(local_ * QTransform::fromTranslate(-area.left(), -area.top()));
+    look_.Paint(painter);
+  };
+  pieces_.push_back({Painted(area.size().expandedTo({1, 1}), paint), area.topLeft()});
 }
 
 }  // namespace tavlora

@@ -17,6 +17,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/qt/item_access.h"
+#include "platform/engine/qt/painted.h"
 #include "platform/engine/qt/recent.h"
 
 namespace tavlora {
@@ -82,12 +83,8 @@ QImage DrawSvg(QSvgRenderer& svg, QSize wanted) {
   // Some flags have a square view box in an oblong frame, and draw beyond the box to fill it.
   if (svg.defaultSize() != svg.viewBox().size()) svg.setAspectRatioMode(Qt::KeepAspectRatio);
   const QSize size = Fitted(svg.defaultSize(), wanted);
-  QImage image(size.boundedTo({kLongestSide, kLongestSide}).expandedTo({1, 1}),
-               QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  svg.render(&painter);
-  return image;
+  return Painted(size.boundedTo({kLongestSide, kLongestSide}).expandedTo({1, 1}),
+                 [&](QPainter& painter) { svg.render(&painter); });
 }
 
 QImage DrawSvg(const QByteArray& bytes, QSize wanted) {
