@@ -2,11 +2,11 @@
 
 namespace tavlora {
 
-PinContainerHandller::PinContainerHandller(Object object, rules::Seat seat, const BoardCells& cells,
-                                           const Object& yard)
+PinContainerHandller::PinContainerHandller(Object object, rules::Seat seat,
+                                           const SquareSpots& spots, const Object& yard)
     : Component(std::move(object)), ContanerIndex(seat) {
   for (rules::PathIndex index = 0; index <= rules::kHome; ++index) {
-    PinPath[index] = cells[rules::SquareAt(seat, index).id];
+    PinPath[index] = spots[rules::SquareAt(seat, index).id];
   }
   for (rules::PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
     const std::string number = std::to_string(pin + 1);
@@ -24,8 +24,9 @@ void PinContainerHandller::SetState(const rules::SeatState& state) {
   }
 }
 
-Object PinContainerHandller::CellAt(rules::PathIndex index) const {
-  return index == rules::kYard ? Object() : PinPath.at(index);
+std::optional<Vec3> PinContainerHandller::CellAt(rules::PathIndex index) const {
+  if (index == rules::kYard) return std::nullopt;
+  return PinPath.at(index);
 }
 
 void PinContainerHandller::Place(PinHandeller& pin, rules::PathIndex index) const {

@@ -12,14 +12,14 @@ PinHandeller::PinHandeller(Object object, rules::PinId id, Object yard_spot)
       PinHomePosition(std::move(yard_spot)),
       number_(id.pin) {}
 
-void PinHandeller::SetIndex(rules::PathIndex index, Object cell) {
+void PinHandeller::SetIndex(rules::PathIndex index, std::optional<Vec3> cell) {
   CurrentBoardIndex = index;
-  CurrentBoardName = std::move(cell);
+  CurrentBoardName = cell;
 }
 
 void PinHandeller::Settle() {
   const bool in_yard = CurrentBoardIndex == rules::kYard;
-  const Vec3 spot = (in_yard ? PinHomePosition : CurrentBoardName).Position();
+  const Vec3 spot = in_yard ? PinHomePosition.Position() : CurrentBoardName.value();
   object().SetPosition({spot.x, stacking::kBoardHeight, spot.z});
   object().SetScale(1);
   BaseBoard.SetActive(in_yard);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/component.h"
 #include "rules/board.h"
 
@@ -14,7 +16,7 @@ class PinHandeller : public Component {
   bool PinWinStatus() const { return CurrentBoardIndex == rules::kHome; }
 
   // Where the pin counts as standing, wherever it is drawn. There is no cell in the yard.
-  void SetIndex(rules::PathIndex index, Object cell);
+  void SetIndex(rules::PathIndex index, std::optional<Vec3> cell);
   // Draws it at full size where it counts as standing, and records that spot.
   void Settle();
 
@@ -28,7 +30,7 @@ class PinHandeller : public Component {
 
   bool IsPinValidToClick = false;
   rules::PathIndex CurrentBoardIndex = rules::kYard;
-  Object CurrentBoardName;
+  std::optional<Vec3> CurrentBoardName;
   const rules::Seat CorrespondingPinContainerIndex;
   const Object PinHomePosition;
   const Object BaseBoard = PinHomePosition.Find("BaseBoard");

@@ -17,10 +17,7 @@ constexpr double kPulsePerFrame = 0.15;
 constexpr double kPauseSeconds = 0.1;
 constexpr double kWalkBackSeconds = 0.02;
 
-Vec3 Above(const Object& cell) {
-  const Vec3 spot = cell.Position();
-  return {spot.x, stacking::kAboveOtherPins, spot.z};
-}
+Vec3 Above(Vec3 spot) { return {spot.x, stacking::kAboveOtherPins, spot.z}; }
 
 Routine Hop(Object pin, Vec3 target) {
   const double started = Clock::RealNow();
@@ -44,7 +41,7 @@ Routine MovePinHomeToDestination(const BoardPins& pins, rules::Move move) {
   for (const rules::PinNumber pin : move.pins) container.Pins[pin]->object().SetScale(1);
   for (const rules::PathIndex index : move.walk) {
     GameSoundManger::instance->PinMove.Play();
-    const Object cell = container.CellAt(index);
+    const Vec3 cell = container.PinPath.at(index);
     for (const rules::PinNumber pin : move.pins) container.Pins[pin]->SetIndex(index, cell);
     for (const rules::PinNumber pin : move.pins) {
       co_await Hop(container.Pins[pin]->object(), Above(cell));
@@ -62,11 +59,12 @@ Routine PinBackToHomeAnimation(const BoardPins& pins, std::vector<rules::PinId> 
   const rules::PathIndex from = pins[victims.front()].CurrentBoardIndex;
   GameSoundManger::instance->BiteSound.Play();
   for (const rules::PinId victim : victims) {
-    pins[victim].SetIndex(rules::kYard, {});
+    pins[victim].SetIndex(rules::kYard, std::nullopt);
     pins[victim].object().SetScale(1);
   }
   for (rules::PathIndex index = from - 1; index >= rules::kStart; --index) {
-    for (const rules::PinId id : victims) pins[id].object().SetPosition(Above(path.CellAt(index)));
+    const Vec3 cell = path.PinPath.at(index);
+    for (const rules::PinId id : victims) pins[id].object().SetPosition(Above(cell));
     co_await Seconds(kWalkBackSeconds);
     // A quick six may have brought one out again.
     std::erase_if(victims, [&](auto id) { return pins[id].CurrentBoardIndex != rules::kYard; });

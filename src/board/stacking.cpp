@@ -2,12 +2,14 @@
 
 #include <map>
 
+#include "board/board_layout.h"
+
 namespace tavlora::stacking {
 namespace {
 
 // Screen units in one step of the tables. On a cell, a third of it: nine pins fill the cell, and
 // no pin of a smaller stack stands on another's middle.
-constexpr double kCellStep = 34.0 / 3;
+constexpr double kCellStep = board_layout::kCell / 3;
 constexpr double kWinBoxStep = 8;
 
 struct Slot {

@@ -12,14 +12,15 @@ class Walk : public LocalTable {
     return SecondsUntil([] { return board().AtRest(); });
   }
 
-  static double Distance(const Object& a, const Object& b) {
-    const Vec3 offset = a.Position() - b.Position();
+  static double Distance(Vec3 a, Vec3 b) {
+    const Vec3 offset = a - b;
     return std::hypot(offset.x, offset.z);
   }
 
   static bool IsOnYardSpot(rules::PinId id) {
     const PinHandeller& pin = board().Pins()[id];
-    return Distance(pin.object(), pin.PinHomePosition) < 0.01 && pin.BaseBoard.IsActive();
+    return Distance(pin.object().Position(), pin.PinHomePosition.Position()) < 0.01 &&
+           pin.BaseBoard.IsActive();
   }
 };
 
@@ -131,12 +132,12 @@ TEST_F(Walk, EachPinOfAMarkedStackStandsClearAndAnswersItsOwnTap) {
 TEST_F(Walk, APinLeftBehindGrowsBackOnItsSpot) {
   Open("Classic", 2);
   Put(0, {5, 5, -1, -1});
-  EXPECT_NEAR(Distance(Pin(0, 0), Pin(0, 1)), 2 * 34.0 / 3, 0.01);
+  EXPECT_NEAR(Distance(Pin(0, 0).Position(), Pin(0, 1).Position()), 2 * 34.0 / 3, 0.01);
   Roll(1);
   TapPin(0, 0);
   SecondsToRest();
   EXPECT_EQ(Pin(0, 1).Scale(), 1);
-  EXPECT_NEAR(Distance(Pin(0, 1), board().Pins().Container(0).PinPath[5]), 0, 0.01);
+  EXPECT_NEAR(Distance(Pin(0, 1).Position(), board().Pins().Container(0).PinPath[5]), 0, 0.01);
 }
 
 TEST_F(Walk, TheLockExplainsItselfUntilTheSeatCaptures) {

@@ -12,23 +12,6 @@ Item {
         model: 4
         Quarter { required property int index; objectName: "GameObject_BoardContainerCells_" + index; seat: index }
     }
-    // Where a pin stands on each square.
-    Item {
-        objectName: "Squares"
-        y: -Geometry.footDrop
-        visible: false
-
-        Repeater {
-            model: 76
-            Item {
-                required property int index
-                readonly property point centre: Geometry.squareCentre(index)
-                objectName: "Square_" + index
-                x: centre.x
-                y: centre.y
-            }
-        }
-    }
     Item { id: floor }
     Item { id: figures }
     Repeater {

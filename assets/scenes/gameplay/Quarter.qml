@@ -38,7 +38,7 @@ Item {
 
         BoardPiece { seat: quarter.seat; area: Qt.rect(204, 254, 102, 52); name: "home"; color: home.color }
     }
-    BoardPiece { seat: quarter.seat; area: Qt.rect(209, 447, 24, 24); name: "star"; rotation: 0 }
+    BoardPiece { objectName: "Star"; seat: quarter.seat; area: Qt.rect(209, 447, 24, 24); name: "star"; rotation: 0 }
     BoardPiece {
         property string material
 
