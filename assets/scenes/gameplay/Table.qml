@@ -20,8 +20,16 @@ Item {
             readonly property rect panel: table.panelOf(index, mirrored)
 
             SeatPanel { objectName: "gamePlayers_" + seat.index; seat: seat.index; x: seat.panel.x; y: seat.panel.y }
-            Bubble { id: said; objectName: "PlayerChatBox_" + seat.index; above: seat.panel; mirrored: seat.mirrored }
-            Bubble { objectName: "PlayerEmojiBox_" + seat.index; above: seat.panel; mirrored: seat.mirrored; giveWayTo: said }
+            // Made when a player first says something.
+            Later {
+                id: said
+                objectName: "PlayerChatBox_" + seat.index
+                Bubble { objectName: "PlayerChatBox_" + seat.index; above: seat.panel; mirrored: seat.mirrored }
+            }
+            Later {
+                objectName: "PlayerEmojiBox_" + seat.index
+                Bubble { objectName: "PlayerEmojiBox_" + seat.index; above: seat.panel; mirrored: seat.mirrored; giveWayTo: said.made }
+            }
         }
     }
     // Points at the player's own die.

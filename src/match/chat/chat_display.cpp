@@ -8,18 +8,18 @@ constexpr char PlayerchatPrefabs[] = "gameplay/chat/ChatLine";
 }  // namespace
 
 ChatDisplay::ChatDisplay(const Object& canvas)
-    : PlayerChatBox(canvas.FindEach<ui::Text, rules::kSeats>("PlayerChatBox")),
-      PlayerEmojiBox(canvas.FindEach<ui::Image, rules::kSeats>("PlayerEmojiBox")),
+    : PlayerChatBox(canvas.FindEach<Object, rules::kSeats>("PlayerChatBox")),
+      PlayerEmojiBox(canvas.FindEach<Object, rules::kSeats>("PlayerEmojiBox")),
       ChatEmojiPopup(canvas.Find("ChatEmojiPopup")) {}
 
 void ChatDisplay::SetPlayerMessageInBoard(rules::Seat seat, const std::string& message) {
-  const ui::Text& bubble = PlayerChatBox.at(seat);
+  const ui::Text bubble = PlayerChatBox.at(seat);
   bubble.Set(message);
   Run(OffPlayerChatBoxPanel(bubble));
 }
 
 void ChatDisplay::SetPlayerEmojiMessageInBoard(rules::Seat seat, const std::string& emoji) {
-  const ui::Image& bubble = PlayerEmojiBox.at(seat);
+  const ui::Image bubble = PlayerEmojiBox.at(seat);
   bubble.SetPicture(Picture::Resource("GamePlay/" + emoji));
   Run(OffPlayerChatBoxPanel(bubble));
 }

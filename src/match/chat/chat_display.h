@@ -21,9 +21,9 @@ class ChatDisplay : public Scope {
  private:
   static Routine OffPlayerChatBoxPanel(Object obj);
 
-  // By seat index.
-  const std::array<ui::Text, rules::kSeats> PlayerChatBox;
-  const std::array<ui::Image, rules::kSeats> PlayerEmojiBox;
+  // By seat index. Each bubble is made when first shown.
+  const std::array<Object, rules::kSeats> PlayerChatBox;
+  const std::array<Object, rules::kSeats> PlayerEmojiBox;
   // Made for the first typed line, if not before.
   const Object ChatEmojiPopup;
 };

@@ -17,6 +17,7 @@ QQuickItem& Later::Make() {
   setZ(made.z());
   setObjectName({});
   setVisible(true);
+  emit madeChanged();
   const Object object = ObjectOf(&made);
   Lifecycle::WakeTogether([&] {
     for (const auto& wiring : std::exchange(wirings_, {})) wiring(object);

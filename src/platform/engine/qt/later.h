@@ -18,6 +18,8 @@ namespace tavlora {
 class Later : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QQmlComponent* content MEMBER content_)
+  // For the scene's own bindings to what it has made, which are null until then.
+  Q_PROPERTY(QQuickItem* made READ Made NOTIFY madeChanged)
   Q_CLASSINFO("DefaultProperty", "content")
 
  public:
@@ -28,6 +30,9 @@ class Later : public QQuickItem {
   QQuickItem& Make();
   // Runs as soon as it is made, at once when it already is.
   void WhenMade(std::function<void(const Object&)> wiring);
+
+ signals:
+  void madeChanged();
 
  private:
   QQuickItem& Create();
