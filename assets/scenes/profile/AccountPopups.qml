@@ -2,17 +2,18 @@ import QtQuick
 import widgets
 import "../friends"
 
-// What the header and the foot of the menu lead to, the topmost last.
+// What the header and the foot of the menu lead to, the topmost last. Most are made when they are
+// first opened.
 Item {
     objectName: "AccountPopups"
 
-    ProfileCard {}
-    NameEditor {}
-    CountryEditor {}
-    LeaguePanel {}
-    WithdrawPanel {}
-    InvitePopup {}
-    ClaimPopup {}
+    Later { objectName: "ImageProfilePopup"; ProfileCard {} }
+    Later { objectName: "ImageEditProfilePopup"; NameEditor {} }
+    Later { objectName: "ImageEditCountryProfilePopup"; CountryEditor {} }
+    Later { objectName: "LeaguePanel"; LeaguePanel {} }
+    Later { objectName: "WithdrawPanel"; WithdrawPanel {} }
+    Later { objectName: "InvitePopup"; InvitePopup {} }
+    Later { objectName: "ClaimPopup"; ClaimPopup {} }
     PopupWatchVideo {}
     PopupFriendsActive {}
     PopupFriendsInactive {}

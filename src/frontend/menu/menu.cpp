@@ -45,9 +45,13 @@ void Menu::ListenToServer() {
 
 void Menu::BindStoreButtons() {
   const std::string& playStoreLink = BuildSettings::StoreLink;
-  ButtonShare.OnClick(*this, [playStoreLink] {
-    Device::Share({.text = "Hey there! I challenge you to beat me in Tavlora!\n" + playStoreLink});
-  });
+  // It lies in a popup that is made when it is first opened.
+  Find("InvitePopup").WhenMade(Guard([this, playStoreLink](const Object& popup) {
+    ui::Button(popup.Find("ButtonShare")).OnClick(*this, [playStoreLink] {
+      Device::Share(
+          {.text = "Hey there! I challenge you to beat me in Tavlora!\n" + playStoreLink});
+    });
+  }));
   ButtonRateUS.OnClick(*this, [playStoreLink] { Device::OpenUrl(playStoreLink); });
 }
 
