@@ -2,7 +2,7 @@ import QtQuick
 import widgets
 import "../friends"
 
-// What the header and the foot of the menu lead to, the topmost last. Most are made when they are
+// What the header and the foot of the menu lead to, the topmost last. Each is made when it is
 // first opened.
 Item {
     objectName: "AccountPopups"
@@ -14,8 +14,8 @@ Item {
     Later { objectName: "WithdrawPanel"; WithdrawPanel {} }
     Later { objectName: "InvitePopup"; InvitePopup {} }
     Later { objectName: "ClaimPopup"; ClaimPopup {} }
-    PopupWatchVideo {}
-    PopupFriendsActive {}
-    PopupFriendsInactive {}
-    MyPlayerProfile {}
+    Later { objectName: "PopupWatchVideo"; PopupWatchVideo {} }
+    Later { objectName: "PopupFriendsActive"; PopupFriendsActive {} }
+    Later { objectName: "PopupFriendsInactive"; PopupFriendsInactive {} }
+    Later { objectName: "MyPlayerProfile"; MyPlayerProfile {} }
 }

@@ -49,7 +49,8 @@ void PopupProfile::BindCard() {
     OnClick(card, "ButtonClosePopup", [this] { CloseProfilePopup(); });
     OnClick(card, "ButtonAccount", [this] {
       CloseProfilePopup();
-      PlayerProfileSetup_GamePlay::Instance->ShowOwnCard(card_.OwnPicture());
+      const Object& player = MenuDesk::Instance->MyPlayerProfile;
+      player.GetComponent<PlayerProfileSetup_GamePlay>()->ShowOwnCard(card_.OwnPicture());
     });
     OnClick(card, "EditButtonDp", Checked([this] { OpenEditProfilePopup(); }));
     OnClick(card, "EditCountryButton", Checked([this] { OpenEditCountryProfilePopup(); }));
