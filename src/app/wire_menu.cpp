@@ -62,7 +62,9 @@ void WireMenu(const Object& canvas) {
   WireAccount(canvas, menu);
   WireLaunchPopups(canvas);
   Decorate(canvas);
-  canvas.Find("OptionsPanel").Add<Menu_PopupHandeller>(canvas.Find("ButtonOptions"));
+  WhenMade<Menu_PopupHandeller>(canvas, "OptionsPanel");
+  const Object options = canvas.Find("OptionsPanel");
+  ui::Button(canvas.Find("ButtonOptions")).OnClick(menu, [options] { options.Show(); });
 }
 
 }  // namespace tavlora
