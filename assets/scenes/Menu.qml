@@ -16,9 +16,9 @@ Scene {
     AccountPopups {}
     TablePopups {}
     Later { objectName: "ImagePopupVariationPlayOffline"; PopupPlayOffline {} }
-    MenuOptions {}
+    Later { objectName: "OptionsPanel"; MenuOptions {} }
 
     LoaderPanel { objectName: "LoaderPanel"; z: 10; visible: false }
-    GoOnlinePopup { z: 15 }
-    MessagePopup { objectName: "ResponsePopup"; messageName: "TextMessage"; z: 20; visible: false }
+    Later { objectName: "GoOnlinePopup"; GoOnlinePopup { z: 15 } }
+    Later { objectName: "ResponsePopup"; MessagePopup { objectName: "ResponsePopup"; messageName: "TextMessage"; z: 20; visible: false } }
 }

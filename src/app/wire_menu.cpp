@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/wiring.h"
 #include "core/decor/decorate.h"
 #include "frontend/friends/player_profile_setup_game_play.h"
@@ -12,22 +14,35 @@
 #include "frontend/tables/popup_variation_team_up.h"
 #include "frontend/tables/random_table_popups.h"
 #include "match/exit/exit_game_handeller.h"
+#include "platform/engine/made.h"
 
 namespace tavlora {
 namespace {
 
-void WireAccount(const Object& canvas) {
-  canvas.Add<PopupProfile>();
-  canvas.Find("PopupWatchVideo").Add<PopupWatchVideo>(canvas.Find("ButtonBonus"));
-  canvas.Find("PopupFriendsActive").Add<PopupFriendsActive>(canvas.Find("ButtonFriendsActive"));
-  canvas.Find("PopupFriendsInactive")
-      .Add<PopupFriendsInactive>(canvas.Find("ButtonFriendsInactive"));
-  canvas.Find("MyPlayerProfile").Add<PlayerProfileSetup_GamePlay>();
-}
-
 template <class T>
 void WhenMade(const Object& canvas, std::string_view name) {
   canvas.Find(name).WhenMade([](const Object& popup) { popup.Add<T>(); });
+}
+
+// The popup is made when its button is first tapped. `owner` binds the button.
+template <class T, class Open>
+void OpensWith(const Scope& owner, const Object& popup, const ui::Button& opener, Open T::*open) {
+  opener.OnClick(owner, [made = Made<T>(popup), open] { std::invoke(open, *made); });
+}
+
+void WireAccount(const Object& canvas, const Menu& menu) {
+  canvas.Add<PopupProfile>();
+  WhenMade<PlayerProfileSetup_GamePlay>(canvas, "MyPlayerProfile");
+  OpensWith(menu, canvas.Find("PopupWatchVideo"), canvas.Find("ButtonBonus"),
+            &PopupWatchVideo::OpenWatchVideoPopup);
+  const Object friends = canvas.Find("PopupFriendsActive");
+  OpensWith(menu, friends, canvas.Find("ButtonFriendsActive"),
+            &PopupFriendsActive::OpenProfilePopup);
+  // Its button lies in the friends popup.
+  friends.WhenMade([&menu, inactive = canvas.Find("PopupFriendsInactive")](const Object& made) {
+    OpensWith(menu, inactive, made.Find("ButtonFriendsInactive"),
+              &PopupFriendsInactive::OpenProfilePopup);
+  });
 }
 
 // Made when first opened.
@@ -44,10 +59,12 @@ void WireLaunchPopups(const Object& canvas) {
 void WireMenu(const Object& canvas) {
   const Menu& menu = canvas.Add<Menu>();
   canvas.Add<ExitGameHandeller>([&menu] { return menu.StepBack(); });
-  WireAccount(canvas);
+  WireAccount(canvas, menu);
   WireLaunchPopups(canvas);
   Decorate(canvas);
-  canvas.Find("OptionsPanel").Add<Menu_PopupHandeller>(canvas.Find("ButtonOptions"));
+  WhenMade<Menu_PopupHandeller>(canvas, "OptionsPanel");
+  const Object options = canvas.Find("OptionsPanel");
+  ui::Button(canvas.Find("ButtonOptions")).OnClick(menu, [options] { options.Show(); });
 }
 
 }  // namespace tavlora

@@ -39,9 +39,10 @@ void FreinddataFields::Getbuddyplayers(
 
 void FreinddataFields::ShowPlayerProfilePopup_GamePlay(
     const ModelJson::PlayerDetailsGamePlay& details, const ui::Image& PlayerProfilePic) {
-  MenuDesk::Instance->MyPlayerProfile.Show();
-  PlayerProfileSetup_GamePlay::Instance->ShowFriend(details, PlayerProfilePic.picture(),
-                                                    Guard([this] { Remove(); }));
+  const Object& card = MenuDesk::Instance->MyPlayerProfile;
+  card.Show();
+  card.GetComponent<PlayerProfileSetup_GamePlay>()->ShowFriend(details, PlayerProfilePic.picture(),
+                                                               Guard([this] { Remove(); }));
 }
 
 void FreinddataFields::LoadImage(const std::string& Url, const ui::Image& TargetImage) {

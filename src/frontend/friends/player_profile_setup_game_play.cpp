@@ -32,7 +32,6 @@ ModelJson::PlayerDetailsGamePlay OwnDetails(const Preferences::UserProfile& prof
 }  // namespace
 
 void PlayerProfileSetup_GamePlay::Awake() {
-  Instance = this;
   Close_Btn.OnClick(*this, [this] { object().Hide(); });
   Btn_ChangePass.OnClick(*this, [this] { ChangePasswordPopupEnable(); });
   Btn_Submit.OnClick(*this, [this] { SendEventOfChangePass(); });

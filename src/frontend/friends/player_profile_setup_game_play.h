@@ -10,7 +10,6 @@ namespace tavlora {
 class PlayerProfileSetup_GamePlay : public Component {
  public:
   using Component::Component;
-  static inline Ref<PlayerProfileSetup_GamePlay> Instance;
 
   void ShowOwnCard(const Picture& picture);
   // The buddy icon runs the removal, in place of any earlier one.

@@ -20,9 +20,7 @@ void Fill(const Object& container, const auto& entries) {
 
 }  // namespace
 
-PopupFriendsActive::PopupFriendsActive(Object object, const ui::Button& ButtonFriendsActive)
-    : Component(std::move(object)) {
-  ButtonFriendsActive.OnClick(*this, [this] { OpenProfilePopup(); });
+PopupFriendsActive::PopupFriendsActive(Object object) : Component(std::move(object)) {
   ButtonClosePopup.OnClick(*this, [this] { CloseProfilePopup(); });
   tabs_.FbFreind.OnClick(*this, [this] { ShowFriends(); });
   tabs_.Buddy.OnClick(*this, [this] { ShowBuddies(); });

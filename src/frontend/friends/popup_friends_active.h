@@ -11,7 +11,7 @@ namespace tavlora {
 // The popup with the two lists: friends of the social login, and buddies.
 class PopupFriendsActive : public Component {
  public:
-  PopupFriendsActive(Object object, const ui::Button& ButtonFriendsActive);
+  explicit PopupFriendsActive(Object object);
 
   void OpenProfilePopup();
   void CloseProfilePopup() const { ImageFriendsActivePopup.Hide(); }

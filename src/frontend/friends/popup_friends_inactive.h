@@ -8,9 +8,7 @@ namespace tavlora {
 // Explains who the friends popup lists.
 class PopupFriendsInactive : public Component {
  public:
-  PopupFriendsInactive(Object object, const ui::Button& ButtonFriendsInactive)
-      : Component(std::move(object)) {
-    ButtonFriendsInactive.OnClick(*this, [this] { OpenProfilePopup(); });
+  explicit PopupFriendsInactive(Object object) : Component(std::move(object)) {
     ButtonClosePopup.OnClick(*this, [this] { CloseProfilePopup(); });
   }
 

@@ -12,12 +12,13 @@ namespace tavlora {
 using ModelSocialProfile::ModelSuccesFailure;
 
 GoOnline::GoOnline(Menu& menu) : menu_(menu) {
-  const Object& popup = menu.GoOnlinePopup;
-  ui::Button(popup.Find("GoOnlineButton")).OnClick(*this, [this] { GuestLogin(); });
-  ui::Button(popup.Find("ButtonCloseGoOnline")).OnClick(*this, [this] {
-    menu_.GoOnlinePopup.Hide();
-    menu_.LoaderPanel.Hide();
-  });
+  menu.GoOnlinePopup.WhenMade(Guard([this](const Object& popup) {
+    ui::Button(popup.Find("GoOnlineButton")).OnClick(*this, [this] { GuestLogin(); });
+    ui::Button(popup.Find("ButtonCloseGoOnline")).OnClick(*this, [this] {
+      menu_.GoOnlinePopup.Hide();
+      menu_.LoaderPanel.Hide();
+    });
+  }));
 }
 
 void GoOnline::GuestLogin() {

@@ -91,7 +91,7 @@ void Matchmaking::PhotonPlayerConnected(const net::PlayerInfo&) {
   if (!one_on_one && !IsLaunching(Constants::GAMETYPE_4_PLAYER)) return;
   if (Client().Room().PlayerCount() == (one_on_one ? 2 : 4)) return ChargeBetAndPlay();
   menu_.ShowMessagePopup("Searching Player... Please wait!");
-  menu_.Response.ok.SetLabel("Back");
+  menu_.Response->ok.SetLabel("Back");
 }
 
 void Matchmaking::OnReceivedRoomListUpdate() {

@@ -26,7 +26,8 @@ void Menu::Awake() {
   BindLaunchButtons();
   BindStoreButtons();
   LoaderImage.Add<LoaderTurn>();
-  Response.ok.OnClick(*this, [this] { LeaveRoomMenu(); });
+  ResponsePopup.WhenMade(
+      Guard([this](const Object&) { Response->ok.OnClick(*this, [this] { LeaveRoomMenu(); }); }));
 }
 
 void Menu::OnEnable() { PhotonManager::Instance->Detach(); }
@@ -45,10 +46,18 @@ void Menu::ListenToServer() {
 
 void Menu::BindStoreButtons() {
   const std::string& playStoreLink = BuildSettings::StoreLink;
-  ButtonShare.OnClick(*this, [playStoreLink] {
-    Device::Share({.text = "Hey there! I challenge you to beat me in Tavlora!\n" + playStoreLink});
-  });
-  ButtonRateUS.OnClick(*this, [playStoreLink] { Device::OpenUrl(playStoreLink); });
+  // Each lies in a popup that is made when it is first opened.
+  Find("InvitePopup").WhenMade(Guard([this, playStoreLink](const Object& popup) {
+    ui::Button(popup.Find("ButtonShare")).OnClick(*this, [playStoreLink] {
+      Device::Share(
+          {.text = "Hey there! I challenge you to beat me in Tavlora!\n" + playStoreLink});
+    });
+  }));
+  Find("OptionsPanel").WhenMade(Guard([this, playStoreLink](const Object& panel) {
+    ui::Button(panel.Find("ButtonRateUS")).OnClick(*this, [playStoreLink] {
+      Device::OpenUrl(playStoreLink);
+    });
+  }));
 }
 
 void Menu::LeaveRoomMenu() {

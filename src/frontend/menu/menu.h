@@ -40,8 +40,6 @@ class Menu : public Component,
   ProfilePoll poll_;
   GoOnline go_online_{*this};
   const Object LoaderImage = LoaderPanel.Find("LoaderImage");
-  const ui::Button ButtonShare = Find("ButtonShare");
-  const ui::Button ButtonRateUS = Find("ButtonRateUS");
 };
 
 }  // namespace tavlora

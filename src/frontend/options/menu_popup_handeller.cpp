@@ -7,11 +7,6 @@
 
 namespace tavlora {
 
-Menu_PopupHandeller::Menu_PopupHandeller(Object panel, const ui::Button& opener)
-    : PassingPanel(std::move(panel)) {
-  opener.OnClick(*this, [this] { object().Show(); });
-}
-
 void Menu_PopupHandeller::Awake() {
   ButtonClose.OnClick(*this, [this] { HideInfoPanel(); });
   ButtonSetting.OnClick(*this, [this] { OpenSettings(); });

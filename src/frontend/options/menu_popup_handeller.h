@@ -8,7 +8,7 @@ namespace tavlora {
 // The menu's small options panel.
 class Menu_PopupHandeller : public PassingPanel {
  public:
-  Menu_PopupHandeller(Object panel, const ui::Button& opener);
+  using PassingPanel::PassingPanel;
 
  private:
   void Awake() override;

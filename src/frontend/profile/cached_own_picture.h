@@ -11,17 +11,18 @@ namespace tavlora {
 // through the picture cache, however often the menu shows the profile.
 class CachedOwnPicture : public Component {
  public:
-  CachedOwnPicture(Object header_image, ui::Image card_image)
-      : Component(std::move(header_image)), card_image_(std::move(card_image)) {}
+  explicit CachedOwnPicture(Object header_image) : Component(std::move(header_image)) {}
 
   void Show(const std::string& address);
+  // The card is made only when it is first opened; from then on it follows the header.
+  void ShowOnCard(ui::Image card_image);
   Picture picture() const { return header_image_.picture(); }
 
  private:
   Routine Load(std::string address);
 
   const ui::Image header_image_ = object();
-  const ui::Image card_image_;
+  ui::Image card_image_;
   const Picture fallback_ = header_image_.picture();
   std::string address_;
   RoutineHandle load_;

@@ -6,24 +6,21 @@
 
 namespace tavlora {
 
-CountryEditor::CountryEditor(Object popup) : ImageEditCountryProfilePopup(std::move(popup)) {
+CountryEditor::CountryEditor(Object popup) : Component(std::move(popup)) {
   ButtonCloseCountry.OnClick(*this, [this] { Close(); });
 }
 
 void CountryEditor::Open() {
   List({});
   Select(SettingsStore::GetString(Constants::COUNRTY_ID));
-  ImageEditCountryProfilePopup.Show();
+  ProfileEditCountryImage.DownloadImgFromURL(Preferences::GetProfileOrGuest().countryFlag);
+  object().Show();
 }
 
 void CountryEditor::Select(const std::string& id) {
   SelectedCountryID = id;
   EditConfirmButton.SetInteractable(id != SettingsStore::GetString(Constants::COUNRTY_ID));
   list_.Tick(id);
-}
-
-void CountryEditor::Update() {
-  if (ImageEditCountryProfilePopup.IsActive()) list_.Update();
 }
 
 json::StringMap CountryEditor::Request() const {

@@ -9,13 +9,16 @@
 namespace tavlora {
 
 Invitation::Invitation(Object invite_popup, Object claim_popup)
-    : InvitePopup(std::move(invite_popup)), ClaimPopup(std::move(claim_popup)) {
+    : Component(std::move(invite_popup)), ClaimPopup(std::move(claim_popup)) {
   ResetClaim();
   ClaimButton.OnClick(*this, [this] { ClaimPopup.Show(); });
-  ButtonCloseInvite.OnClick(*this, [this] { InvitePopup.Hide(); });
-  ButtonCloseClaim.OnClick(*this, [this] { ClaimPopup.Hide(); });
-  ButtonClaimSubmit.OnClick(*this, [this] { Submit(); });
-  ReferCodeText.OnSubmit(*this, [this] { Submit(); });
+  ButtonCloseInvite.OnClick(*this, [this] { object().Hide(); });
+  ClaimPopup.WhenMade(Guard([this](const Object& claim) {
+    ReferCodeText = claim.Find("ReferCodeText");
+    ui::Button(claim.Find("ButtonCloseClaim")).OnClick(*this, [claim] { claim.Hide(); });
+    ui::Button(claim.Find("ButtonClaimSubmit")).OnClick(*this, [this] { Submit(); });
+    ReferCodeText.OnSubmit(*this, [this] { Submit(); });
+  }));
 }
 
 void Invitation::ResetClaim() const {

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "platform/engine/component.h"
 #include "platform/engine/signal.h"
 #include "platform/json/string_map.h"
 #include "platform/ui/widgets.h"
 
 namespace tavlora {
 
-// The popup with the player's own referral code, and the one that takes a friend's.
-class Invitation : public Scope {
+// The popup with the player's own referral code, and the one that takes a friend's. That one is
+// made when it is first opened from this.
+class Invitation : public Component {
  public:
   Invitation(Object invite_popup, Object claim_popup);
 
-  void Open() const { InvitePopup.Show(); }
+  void Open() const { object().Show(); }
   void ShowOwnCode() const;
   // Empties the field, and offers it for as long as no code has been redeemed.
   void ResetClaim() const;
@@ -22,14 +24,12 @@ class Invitation : public Scope {
  private:
   void Submit();
 
-  const Object InvitePopup;
-  const ui::Text ReferalCodeText = InvitePopup.Find("ReferalCodeText");
-  const ui::Button ClaimButton = InvitePopup.Find("ClaimButton");
-  const ui::Button ButtonCloseInvite = InvitePopup.Find("ButtonCloseInvite");
+  const ui::Text ReferalCodeText = Find("ReferalCodeText");
+  const ui::Button ClaimButton = Find("ClaimButton");
+  const ui::Button ButtonCloseInvite = Find("ButtonCloseInvite");
   const Object ClaimPopup;
-  const ui::InputField ReferCodeText = ClaimPopup.Find("ReferCodeText");
-  const ui::Button ButtonClaimSubmit = ClaimPopup.Find("ButtonClaimSubmit");
-  const ui::Button ButtonCloseClaim = ClaimPopup.Find("ButtonCloseClaim");
+  // Nothing until the claim popup is made.
+  ui::InputField ReferCodeText;
 };
 
 }  // namespace tavlora

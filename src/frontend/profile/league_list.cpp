@@ -25,18 +25,18 @@ std::string ClockText(int seconds) {
 
 }  // namespace
 
-LeagueList::LeagueList(Object panel) : LeaguePanel(std::move(panel)) {
+LeagueList::LeagueList(Object panel) : Component(std::move(panel)) {
   start_button_.Add<StartLeagueGame>();
 }
 
 void LeagueList::Open() {
   Clear();
   start_button_.Hide();
-  LeaguePanel.Show();
+  object().Show();
 }
 
 void LeagueList::Close() {
-  LeaguePanel.Hide();
+  object().Hide();
   Clear();
 }
 

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "core/records/rpc_data.h"
+#include "platform/engine/component.h"
 #include "platform/ui/widgets.h"
 
 namespace tavlora {
 
 // The next league's players under its countdown, at whose end a listed player can start.
-class LeagueList {
+class LeagueList : public Component {
  public:
   using Entry = ModelJson::LeaguePlayersListData;
   using Entries = std::vector<Entry>;
@@ -39,11 +40,10 @@ class LeagueList {
   void AddRow(const Entry& player);
   void KeepTerms(const Entry& player);
 
-  const Object LeaguePanel;
-  const Object LeagueParentPanel = LeaguePanel.Find("LeagueParentPanel");
-  const ui::Text HeadingLeagueTimer = LeaguePanel.Find("HeadingLeagueTimer");
-  const ui::Text LeagueTerms = LeaguePanel.Find("LeagueTerms");
-  const Object start_button_ = LeaguePanel.Find("StartLeagueGame");
+  const Object LeagueParentPanel = Find("LeagueParentPanel");
+  const ui::Text HeadingLeagueTimer = Find("HeadingLeagueTimer");
+  const ui::Text LeagueTerms = Find("LeagueTerms");
+  const Object start_button_ = Find("StartLeagueGame");
   std::string RoomCodeLeague;
   std::string GoldPrize;
   bool listed_ = false;

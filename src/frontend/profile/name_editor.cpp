@@ -21,7 +21,7 @@ void NameEditor::Open() {
   SelectedProfilePicUrl = PresentPicture();
   UserNameEditProfile.SetText(Preferences::GetProfileOrGuest().userName);
   EditSaveButton.SetInteractable(false);
-  ImageEditProfilePopup.Show();
+  object().Show();
 }
 
 void NameEditor::List(const std::vector<ModelJson::ProfilePicData>& avatars) {
@@ -47,8 +47,7 @@ void NameEditor::MoveTickTo(const Object& row) {
   SelectedProfileTickMark.Show();
 }
 
-void NameEditor::Update() const {
-  if (!ImageEditProfilePopup.IsActive()) return;
+void NameEditor::Update() {
   const bool renamed = Name() != SettingsStore::GetString(Constants::USER_NAME);
   EditSaveButton.SetInteractable(renamed || SelectedProfilePicUrl != PresentPicture());
 }

@@ -19,11 +19,6 @@ void PopupProfile::Start() {
   LoadData();
 }
 
-void PopupProfile::Update() {
-  name_editor_.Update();
-  country_editor_.Update();
-}
-
 void PopupProfile::AfterNetworkCheck(Action step) {
   MenuDesk::Instance->WhenOnline(*this, std::move(step));
 }
@@ -50,16 +45,22 @@ Action PopupProfile::UnlessOffline(Action action) {
 
 void PopupProfile::BindCard() {
   ButtonDp.OnClick(*this, UnlessOffline(Checked([this] { OpenProfilePopup(); })));
-  ButtonClosePopup.OnClick(*this, [this] { CloseProfilePopup(); });
-  ButtonAccount.OnClick(*this, [this] {
-    CloseProfilePopup();
-    PlayerProfileSetup_GamePlay::Instance->ShowOwnCard(card_.OwnPicture());
+  WhenMade(Find("ImageProfilePopup"), [this](const Object& card) {
+    OnClick(card, "ButtonClosePopup", [this] { CloseProfilePopup(); });
+    OnClick(card, "ButtonAccount", [this] {
+      CloseProfilePopup();
+      const Object& player = MenuDesk::Instance->MyPlayerProfile;
+      player.GetComponent<PlayerProfileSetup_GamePlay>()->ShowOwnCard(card_.OwnPicture());
+    });
+    OnClick(card, "EditButtonDp", Checked([this] { OpenEditProfilePopup(); }));
+    OnClick(card, "EditCountryButton", Checked([this] { OpenEditCountryProfilePopup(); }));
   });
 }
 
 void PopupProfile::CloseProfilePopup() const {
   card_.Close();
-  name_editor_.Close();
+  // Hiding makes nothing.
+  name_editor_.object().Hide();
 }
 
 void PopupProfile::ShowTotals(const ModelJson::GetUserTotalGoldData& totals) {

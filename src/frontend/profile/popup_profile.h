@@ -13,11 +13,13 @@
 #include "frontend/profile/profile_card.h"
 #include "frontend/profile/withdrawal_form.h"
 #include "platform/engine/component.h"
+#include "platform/engine/made.h"
 
 namespace tavlora {
 
 // Everything in the menu that is about the player's own account. It does the talking to the server;
-// each popup is a small class of its own. It sits on the menu's canvas.
+// each popup is a small class of its own, made with the popup when that is first opened. It sits
+// on the menu's canvas.
 class PopupProfile : public Component {
  public:
   using Component::Component;
@@ -49,10 +51,10 @@ class PopupProfile : public Component {
   Routine TimeDemo(LeagueList::Moment Now, LeagueList::Moment end);
   void StopTimeDemo();
   // The countdown goes on, and opens the list again when it ends.
-  void DestroyLeaguePlayerList() { league_.Close(); }
+  void DestroyLeaguePlayerList() { league_->Close(); }
 
   void Goldpurchasedetail(const ModelJson::WithdrawalResponseModelData& withdrawalResponseModel);
-  void AssignReferalCode() const { invitation_.ShowOwnCode(); }
+  void AssignReferalCode() const { invitation_->ShowOwnCode(); }
   void GetRefferCode(const ModelJson::ReferalStatus& referalStatus);
 
   // Fills the dropdown with the server's bets, then takes the loader down.
@@ -66,7 +68,6 @@ class PopupProfile : public Component {
 
   void Awake() override;
   void Start() override;
-  void Update() override;
   void BindCard();
   void BindEditors();
   void BindLeague();
@@ -86,26 +87,26 @@ class PopupProfile : public Component {
 
   void ShowSaved(Preferences::UserProfile profile);
 
+  // Binds the buttons of a popup once it is made.
+  void WhenMade(const Object& popup, std::function<void(const Object&)> wiring) const {
+    popup.WhenMade(Guard(std::move(wiring)));
+  }
+  void OnClick(const Object& popup, const char* button, Action action) const {
+    ui::Button(popup.Find(button)).OnClick(*this, std::move(action));
+  }
+
   ui::Button ButtonDp = Find("ButtonDp");
-  ui::Button ButtonClosePopup = Find("ImageProfilePopup/ButtonClosePopup");
-  ui::Button EditButtonDp = Find("EditButtonDp");
-  ui::Button EditButtonClosePopup = Find("EditButtonClosePopup");
-  ui::Button EditCountryButton = Find("EditCountryButton");
-  ui::Button EditSaveButton = Find("EditSaveButton");
-  ui::Button EditConfirmButton = Find("EditConfirmButton");
-  ui::Button ButtonAccount = Find("ButtonAccount");
   ui::Button ButtonPlayerLeague = Find("ButtonPlayerLeague");
-  ui::Button ButtonClosePlayerLeague = Find("ButtonClosePlayerLeague");
   ui::Button ButtonWithdraw = Find("ButtonWithdraw");
   ui::Button ButtonInvite = Find("ButtonInvite");
   ui::Dropdown PopupDropdown;
 
   ProfileCard card_{object()};
-  NameEditor name_editor_{Find("ImageEditProfilePopup")};
-  CountryEditor country_editor_{Find("ImageEditCountryProfilePopup")};
-  LeagueList league_{Find("LeaguePanel")};
-  WithdrawalForm withdrawal_{Find("WithdrawPanel")};
-  Invitation invitation_{Find("InvitePopup"), Find("ClaimPopup")};
+  const Made<NameEditor> name_editor_{Find("ImageEditProfilePopup")};
+  const Made<CountryEditor> country_editor_{Find("ImageEditCountryProfilePopup")};
+  const Made<LeagueList> league_{Find("LeaguePanel")};
+  const Made<WithdrawalForm> withdrawal_{Find("WithdrawPanel")};
+  const Made<Invitation> invitation_{Find("InvitePopup"), Find("ClaimPopup")};
 
   RoutineHandle TimerCoroutine;
   // Off from the end of a countdown until the player opens the list again, so that the list is

@@ -6,15 +6,17 @@
 namespace tavlora {
 
 void PopupProfile::BindEditors() {
-  EditButtonDp.OnClick(*this, Checked([this] { OpenEditProfilePopup(); }));
-  EditButtonClosePopup.OnClick(*this, [this] { CloseProfilePopup(); });
-  EditSaveButton.OnClick(*this, [this] { UpdatePicNameData(); });
-  EditCountryButton.OnClick(*this, Checked([this] { OpenEditCountryProfilePopup(); }));
-  EditConfirmButton.OnClick(*this, [this] { UpdateCountryData(); });
+  WhenMade(name_editor_.object(), [this](const Object& editor) {
+    OnClick(editor, "EditButtonClosePopup", [this] { CloseProfilePopup(); });
+    OnClick(editor, "EditSaveButton", [this] { UpdatePicNameData(); });
+  });
+  WhenMade(country_editor_.object(), [this](const Object& editor) {
+    OnClick(editor, "EditConfirmButton", [this] { UpdateCountryData(); });
+  });
 }
 
 void PopupProfile::OpenEditProfilePopup() {
-  name_editor_.Open();
+  name_editor_->Open();
   card_.Close();
   GetProfilePicData();
 }
@@ -26,15 +28,15 @@ void PopupProfile::GetProfilePicData() {
 }
 
 void PopupProfile::SetProfilePicData(const std::vector<ModelJson::ProfilePicData>& profilePicData) {
-  AfterNetworkCheck([this, profilePicData] { name_editor_.List(profilePicData); });
+  AfterNetworkCheck([this, profilePicData] { name_editor_->List(profilePicData); });
 }
 
 void PopupProfile::UpdatePicNameData() {
   BehindLoader([this] {
-    if (const auto complaint = forms::CheckName(name_editor_.Name())) {
+    if (const auto complaint = forms::CheckName(name_editor_->Name())) {
       return MenuDesk::Instance->ShowMessagePopup(*complaint);
     }
-    RPCController::Instance->GetUpdateData(name_editor_.Request(),
+    RPCController::Instance->GetUpdateData(name_editor_->Request(),
                                            ReplyTo(&PopupProfile::GetUpdateUserdata));
   });
 }
@@ -44,12 +46,12 @@ void PopupProfile::GetUpdateUserdata(
   Preferences::UserProfile profile = Preferences::GetProfileOrGuest();
   profile.userName = UpdateProfilePicName.UserName;
   profile.photo = UpdateProfilePicName.imageUrl;
-  name_editor_.Close();
+  name_editor_->Close();
   ShowSaved(std::move(profile));
 }
 
 void PopupProfile::OpenEditCountryProfilePopup() {
-  country_editor_.Open();
+  country_editor_->Open();
   GetCountryData();
 }
 
@@ -61,12 +63,12 @@ void PopupProfile::GetCountryData() {
 }
 
 void PopupProfile::SetCountryData(const std::vector<ModelJson::CountryData>& CountryData) {
-  AfterNetworkCheck([this, CountryData] { country_editor_.List(CountryData); });
+  AfterNetworkCheck([this, CountryData] { country_editor_->List(CountryData); });
 }
 
 void PopupProfile::UpdateCountryData() {
   BehindLoader([this] {
-    RPCController::Instance->GetCountryUpdate(country_editor_.Request(),
+    RPCController::Instance->GetCountryUpdate(country_editor_->Request(),
                                               ReplyTo(&PopupProfile::GetUpdateCountryData));
   });
 }
@@ -76,7 +78,7 @@ void PopupProfile::GetUpdateCountryData(const ModelJson::CountryData& countrydat
   profile.countryId = countrydata.CountryId;
   profile.countryFlag = countrydata.CountryFlag;
   profile.countryName = countrydata.CountryName;
-  country_editor_.Close();
+  country_editor_->Close();
   ShowSaved(std::move(profile));
 }
 

@@ -9,7 +9,9 @@ void PopupProfile::BindLeague() {
     GetLeaguePlayerData();
   };
   ButtonPlayerLeague.OnClick(*this, UnlessOffline(Checked(open)));
-  ButtonClosePlayerLeague.OnClick(*this, [this] { DestroyLeaguePlayerList(); });
+  WhenMade(league_.object(), [this](const Object& panel) {
+    OnClick(panel, "ButtonClosePlayerLeague", [this] { DestroyLeaguePlayerList(); });
+  });
 }
 
 void PopupProfile::GetLeaguePlayerData() {
@@ -22,9 +24,9 @@ void PopupProfile::Getleagueplayer(const LeagueList::Entries& leaguePlayersListD
 }
 
 void PopupProfile::SetLeaguePlayerData(const LeagueList::Entries& LeaguePlayersListData) {
-  league_.Open();
+  league_->Open();
   AfterNetworkCheck([this, LeaguePlayersListData] {
-    if (const auto dates = league_.List(LeaguePlayersListData)) {
+    if (const auto dates = league_->List(LeaguePlayersListData)) {
       TimerCoroutine = Run(TimeDemo(dates->now, dates->start));
     }
   });
@@ -32,8 +34,8 @@ void PopupProfile::SetLeaguePlayerData(const LeagueList::Entries& LeaguePlayersL
 
 Routine PopupProfile::TimeDemo(LeagueList::Moment Now, LeagueList::Moment end) {
   if (!enabled && Now < end) co_return;
-  co_await league_.CountDown(end - Now);
-  if (!league_.OfferStart() && enabled) StopTimeDemo();
+  co_await league_->CountDown(end - Now);
+  if (!league_->OfferStart() && enabled) StopTimeDemo();
 }
 
 void PopupProfile::StopTimeDemo() {

@@ -8,19 +8,23 @@
 namespace tavlora {
 
 void PopupProfile::BindWallet() {
-  ButtonWithdraw.OnClick(*this, UnlessOffline([this] { withdrawal_.Open(); }));
-  withdrawal_.Submitted.Connect(*this, [this](const json::StringMap& request) {
-    RPCController::Instance->GoldWithdrawRequest(request,
-                                                 ReplyTo(&PopupProfile::Goldpurchasedetail));
+  ButtonWithdraw.OnClick(*this, UnlessOffline([this] { withdrawal_->Open(); }));
+  WhenMade(withdrawal_.object(), [this](const Object&) {
+    withdrawal_->Submitted.Connect(*this, [this](const json::StringMap& request) {
+      RPCController::Instance->GoldWithdrawRequest(request,
+                                                   ReplyTo(&PopupProfile::Goldpurchasedetail));
+    });
   });
 
   const Action invite = [this] {
-    invitation_.Open();
+    invitation_->Open();
     AssignReferalCode();
   };
   ButtonInvite.OnClick(*this, UnlessOffline(invite));
-  invitation_.Submitted.Connect(*this, [this](const json::StringMap& request) {
-    RPCController::Instance->GetRedeemRefferCode(request, ReplyTo(&PopupProfile::GetRefferCode));
+  WhenMade(invitation_.object(), [this](const Object&) {
+    invitation_->Submitted.Connect(*this, [this](const json::StringMap& request) {
+      RPCController::Instance->GetRedeemRefferCode(request, ReplyTo(&PopupProfile::GetRefferCode));
+    });
   });
 }
 
@@ -28,7 +32,7 @@ void PopupProfile::Goldpurchasedetail(
     const ModelJson::WithdrawalResponseModelData& withdrawalResponseModel) {
   Preferences::SetCurrentGold(withdrawalResponseModel.gold);
   card_.ShowGold(withdrawalResponseModel.gold);
-  withdrawal_.Close();
+  withdrawal_->Close();
   MenuDesk::Instance->ShowMessagePopup(withdrawalResponseModel.msg);
 }
 
@@ -38,7 +42,7 @@ void PopupProfile::GetRefferCode(const ModelJson::ReferalStatus& referalStatus) 
     // The reply does not say how much gold the code has brought.
     MenuDesk::Instance->RefreshProfile();
   }
-  invitation_.ResetClaim();
+  invitation_->ResetClaim();
   MenuDesk::Instance->ShowMessagePopup(referalStatus.Msg);
 }
 

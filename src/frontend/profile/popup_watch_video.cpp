@@ -5,9 +5,7 @@
 
 namespace tavlora {
 
-PopupWatchVideo::PopupWatchVideo(Object object, const ui::Button& opener)
-    : Component(std::move(object)) {
-  opener.OnClick(*this, [this] { OpenWatchVideoPopup(); });
+PopupWatchVideo::PopupWatchVideo(Object object) : Component(std::move(object)) {
   ButtonClosePopup.OnClick(*this, [this] { CloseWatchVideoPopup(); });
 }
 

@@ -9,7 +9,7 @@ namespace tavlora {
 // Tells what a video would be worth. There is none to play.
 class PopupWatchVideo : public Component {
  public:
-  PopupWatchVideo(Object object, const ui::Button& opener);
+  explicit PopupWatchVideo(Object object);
 
   void OpenWatchVideoPopup();
   void CloseWatchVideoPopup() const { ImageWatchFreeVideoPopup.Hide(); }

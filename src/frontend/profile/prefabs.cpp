@@ -5,11 +5,11 @@
 namespace tavlora {
 
 void Prefabs::OnSelectProfiolePic(const ui::Button& btn) {
-  PopupProfile::Instance->name_editor_.Select(btn);
+  PopupProfile::Instance->name_editor_->Select(btn);
 }
 
 void Prefabs::OnSelectCountry(const ui::Button& btn) {
-  PopupProfile::Instance->country_editor_.Select(ui::Text(btn).Get());
+  PopupProfile::Instance->country_editor_->Select(ui::Text(btn).Get());
 }
 
 }  // namespace tavlora

@@ -9,20 +9,27 @@
 
 namespace tavlora {
 
-// The stored profile wherever the menu shows it: the header, and the card behind it.
+// The stored profile wherever the menu shows it: the header, and the card behind it. The card is
+// made when it is first opened, and filled from the stored profile then; its texts do nothing
+// until that.
 class ProfileCard {
  public:
-  explicit ProfileCard(Object canvas) : canvas_(std::move(canvas)) {}
+  explicit ProfileCard(Object canvas);
+  ProfileCard(const ProfileCard&) = delete;
+  ProfileCard& operator=(const ProfileCard&) = delete;
 
   void Open() const { ImageProfilePopup.Show(); }
   void Close() const { ImageProfilePopup.Hide(); }
 
   void LoadData();
   void ShowTotals(const Totals& totals) const;
-  void ShowGold(const std::string& gold) const { GoldCounterLabel.Set(gold); }
+  void ShowGold(const std::string& gold) const;
   Picture OwnPicture() const { return PlayerImage.picture(); }
 
  private:
+  void FindCard(const Object& card);
+  void LoadCard(const Preferences::UserProfile& profile);
+
   const Object canvas_;
   const Object ImageProfilePopup = canvas_.Find("ImageProfilePopup");
 
@@ -32,26 +39,22 @@ class ProfileCard {
   const Object OnlineLine = canvas_.Find("OnlineLine");
   const ui::Text OnlinePlayers = OnlineLine.Find("OnlinePlayers");
   const ui::Text OnlineTables = OnlineLine.Find("OnlineTables");
+  CachedOwnPicture& PlayerImage = canvas_.Find("ProfileHeader/PlayerImage").Add<CachedOwnPicture>();
 
-  const ui::Text UserNameProfile = ImageProfilePopup.Find("UserNameProfile");
-  const ui::Text ProfileUserId = ImageProfilePopup.Find("ProfileUserId");
-  const ui::Text PlayerId = ImageProfilePopup.Find("PlayerId");
-  const ui::Text CountryName = ImageProfilePopup.Find("CountryName");
-  const ui::Text Level = ImageProfilePopup.Find("Level");
-  const ui::Text League = ImageProfilePopup.Find("League");
-  const ui::Text TotalEarning = ImageProfilePopup.Find("TotalEarning");
-  const ui::Text CurrentGold = ImageProfilePopup.Find("CurrentGold");
-  const ui::Text GamesWon = ImageProfilePopup.Find("GamesWon");
-  const ui::Text WinRate = ImageProfilePopup.Find("WinRate");
-  const ui::Text Player2Win = ImageProfilePopup.Find("Player2Win");
-  const ui::Text Player4Win = ImageProfilePopup.Find("Player4Win");
-  const ui::Text PrivateTableWin = ImageProfilePopup.Find("PrivateTableWin");
-
-  CachedOwnPicture& PlayerImage =
-      canvas_.Find("ProfileHeader/PlayerImage")
-          .Add<CachedOwnPicture>(ImageProfilePopup.Find("ProfilePlayerImage"));
-  WebPicture& ProfileCountryImage = WebPicture::On(ImageProfilePopup.Find("ProfileCountryImage"));
-  WebPicture& ProfileEditCountryImage = WebPicture::On(canvas_.Find("ProfileEditCountryImage"));
+  ui::Text UserNameProfile;
+  ui::Text ProfileUserId;
+  ui::Text PlayerId;
+  ui::Text CountryName;
+  ui::Text Level;
+  ui::Text League;
+  ui::Text TotalEarning;
+  ui::Text CurrentGold;
+  ui::Text GamesWon;
+  ui::Text WinRate;
+  ui::Text Player2Win;
+  ui::Text Player4Win;
+  ui::Text PrivateTableWin;
+  WebPicture* ProfileCountryImage = nullptr;
 };
 
 }  // namespace tavlora

@@ -6,7 +6,7 @@
 
 namespace tavlora {
 
-WithdrawalForm::WithdrawalForm(Object panel) : WithdrawPanel(std::move(panel)) {
+WithdrawalForm::WithdrawalForm(Object panel) : Component(std::move(panel)) {
   std::vector<std::string> options{"Choose one"};
   options.insert(options.end(), forms::kPaymentMethods.begin(), forms::kPaymentMethods.end());
   PaymentMethod.SetOptions(std::move(options));

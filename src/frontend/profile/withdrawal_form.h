@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/component.h"
 #include "platform/engine/signal.h"
 #include "platform/json/string_map.h"
 #include "platform/ui/widgets.h"
@@ -7,12 +8,12 @@
 namespace tavlora {
 
 // The popup in which the player asks for gold to be paid out.
-class WithdrawalForm : public Scope {
+class WithdrawalForm : public Component {
  public:
   explicit WithdrawalForm(Object panel);
 
-  void Open() const { WithdrawPanel.Show(); }
-  void Close() const { WithdrawPanel.Hide(); }
+  void Open() const { object().Show(); }
+  void Close() const { object().Hide(); }
 
   // With the request of a form that has passed its checks. The loader is up.
   Signal<const json::StringMap&> Submitted;
@@ -20,13 +21,12 @@ class WithdrawalForm : public Scope {
  private:
   void Submit();
 
-  const Object WithdrawPanel;
-  const ui::InputField WithDrawGoldAmount = WithdrawPanel.Find("WithDrawGoldAmount");
-  const ui::InputField WithDrawMessage = WithdrawPanel.Find("WithDrawMessage");
-  const ui::Dropdown PaymentMethod = WithdrawPanel.Find("PaymentMethod");
-  const ui::Text PaymentMethodText = WithdrawPanel.Find("PaymentMethodText");
-  const ui::Button ButtonWithdrawSubmit = WithdrawPanel.Find("ButtonWithdrawSubmit");
-  const ui::Button ButtonCloseWithdraw = WithdrawPanel.Find("ButtonCloseWithdraw");
+  const ui::InputField WithDrawGoldAmount = Find("WithDrawGoldAmount");
+  const ui::InputField WithDrawMessage = Find("WithDrawMessage");
+  const ui::Dropdown PaymentMethod = Find("PaymentMethod");
+  const ui::Text PaymentMethodText = Find("PaymentMethodText");
+  const ui::Button ButtonWithdrawSubmit = Find("ButtonWithdrawSubmit");
+  const ui::Button ButtonCloseWithdraw = Find("ButtonCloseWithdraw");
 };
 
 }  // namespace tavlora

@@ -12,12 +12,12 @@ MenuDesk::MenuDesk(const Object& canvas, const Scope& owner)
       MyPlayerProfile(canvas.Find("MyPlayerProfile")),
       GoOnlinePopup(canvas.Find("GoOnlinePopup")),
       ResponsePopup(canvas.Find("ResponsePopup")),
-      Response(ResponsePopup.Add<ResponsePopupHandeller>("TextMessage")),
+      Response(ResponsePopup, "TextMessage"),
       owner_(owner) {}
 
 void MenuDesk::ShowMessagePopup(const std::string& message) const {
   LoaderPanel.Hide();
-  Response.Show(message);
+  Response->Show(message);
 }
 
 bool MenuDesk::OfferToGoOnline() const {

@@ -4,12 +4,14 @@
 
 #include "core/network_check.h"
 #include "core/response_popup_handeller.h"
+#include "platform/engine/made.h"
 #include "platform/engine/ref.h"
 
 namespace tavlora {
 
 // What the menu scene's popups ask of the menu: the loader and the message popup that they all
-// share, the way online, and the launches that they lead back to. The menu is the one desk.
+// share, the way online, and the launches that they lead back to. The menu is the one desk. The
+// popups are made when they are first shown.
 class MenuDesk {
  public:
   // The replies that it shows live no longer than `owner`.
@@ -38,7 +40,7 @@ class MenuDesk {
   const Object MyPlayerProfile;
   const Object GoOnlinePopup;
   const Object ResponsePopup;
-  const ResponsePopupHandeller& Response;
+  const Made<ResponsePopupHandeller> Response;
 
  protected:
   ~MenuDesk() = default;

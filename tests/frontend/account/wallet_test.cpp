@@ -39,6 +39,10 @@ TEST_F(WalletTest, AWithdrawalIsCheckedOnBothSidesAndTakesTheGold) {
 
   EXPECT_THAT(withdraw("2000"), HasSubstr("recorded"));
   EXPECT_EQ(ann.Text("GoldCounterLabel"), "500");
+  // The card is first opened only now.
+  Go(ann, {"ButtonDp"});
+  EXPECT_EQ(ann.Text("CurrentGold"), "500");
+  Go(ann, {"ButtonClosePopup"});
   Go(ann, {"ButtonWithdraw"});
   EXPECT_EQ(withdraw("2000"), "Invalid Gold Amount");
   EXPECT_EQ(world.server().GoldOf(UserOf(ann)), 500);
@@ -50,6 +54,9 @@ TEST_F(WalletTest, OnlyAnAcceptedReferralCodeCountsAsRedeemed) {
   Phone& bob = Guest();
   EXPECT_EQ(Redeem(bob, CodeOf(bob)), "You cannot redeem your own code");
   EXPECT_EQ(Redeem(bob, "NOBODY"), "Invalid referral code");
+  Go(bob, {"ClaimButton"});
+  EXPECT_EQ(bob.Text("ReferCodeText"), "") << "a refused code stays in the field";
+  Go(bob, {"ButtonCloseClaim"});
   EXPECT_EQ(bob.Stored("IS_REFERED"), "false");
   EXPECT_THAT(Redeem(bob, CodeOf(ann)), HasSubstr("500 Gold"));
   EXPECT_FALSE(bob.Sees("ClaimButton"));
