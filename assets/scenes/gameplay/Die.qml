@@ -9,39 +9,44 @@ Item {
     visible: false
 
     Burst { objectName: "ParticlesOnSix"; reach: 96; count: 20; colors: [Theme.yellow, Theme.white, Theme.goldLight] }
-    SeatItem {
-        id: body
-
-        readonly property string tag: "Dice"
-        readonly property int edge: 64
-        property vector3d eulerAngles
-        readonly property var axes: Cube.axes(eulerAngles)
-
+    // Made when the die is first shown: a seat that never rolls has none.
+    Later {
         objectName: "Dice"
-        anchors.centerIn: parent
-        width: 92
-        height: width
 
-        // A smaller cube under a thick pen has the outline of one with rounded edges.
-        Shape {
-            x: body.width / 2
-            y: body.height / 2
-            antialiasing: true
+        SeatItem {
+            id: body
 
-            ShapePath {
-                id: core
-                fillColor: body.shade
-                strokeColor: body.shade
-                strokeWidth: 26
-                joinStyle: ShapePath.RoundJoin
+            readonly property string tag: "Dice"
+            readonly property int edge: 64
+            property vector3d eulerAngles
+            readonly property var axes: Cube.axes(eulerAngles)
 
-                PathPolyline { path: Cube.outline(body.axes, body.edge - core.strokeWidth) }
+            objectName: "Dice"
+            anchors.centerIn: parent
+            width: 92
+            height: width
+
+            // A smaller cube under a thick pen has the outline of one with rounded edges.
+            Shape {
+                x: body.width / 2
+                y: body.height / 2
+                antialiasing: true
+
+                ShapePath {
+                    id: core
+                    fillColor: body.shade
+                    strokeColor: body.shade
+                    strokeWidth: 26
+                    joinStyle: ShapePath.RoundJoin
+
+                    PathPolyline { path: Cube.outline(body.axes, body.edge - core.strokeWidth) }
+                }
             }
-        }
-        Repeater {
-            model: 3
+            Repeater {
+                model: 3
 
-            DieFace { anchors.centerIn: parent; cube: body }
+                DieFace { anchors.centerIn: parent; cube: body }
+            }
         }
     }
 }
