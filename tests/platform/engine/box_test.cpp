@@ -84,7 +84,9 @@ TEST_F(Boxes, KeptPixelsLookLikeTheBoxDrawnAfresh) {
   for (const auto& [property, value] :
        {Change{"borderWidth", 0.0}, Change{"x", 10.625}, Change{"y", 30.375},
         Change{"scale", 1.375}, Change{"color", Color{1, 0, 0, 0.5}},
-        Change{"borderColor", Color{0, 1, 0, 0.5}}, Change{"borderWidth", 11.0}}) {
+        Change{"borderColor", Color{0, 1, 0, 0.5}}, Change{"borderWidth", 11.0},
+        // Pills, which keep their rounded ends whole.
+        Change{"radius", 20.0}, Change{"width", 22.0}}) {
     const Object box = ShowBox();
     Shot();
     box.Set(property, value);

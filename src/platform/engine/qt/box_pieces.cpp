@@ -3,7 +3,9 @@
 #include <QtMath>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 #include "platform/engine/qt/painted.h"
 #include "platform/engine/qt/recent.h"
@@ -37,6 +39,19 @@ Recent<Key, std::shared_ptr<const BoxPieces>>& Kept() {
   return kept;
 }
 
+// Along one side: the pixels that the rounded ends take, and the stretch between them, if there is
+// room for one.
+struct Span {
+  std::vector<std::pair<int, int>> ends;
+  std::optional<std::pair<int, int>> between;
+};
+
+Span SpanOf(int start, int length, int corner) {
+  if (length <= 2 * corner) return {{{start, length}}, std::nullopt};
+  const int far = start + length - corner;
+  return {{{start, corner}, {far, corner}}, std::pair(start + corner, far)};
+}
+
 }  // namespace
 
 void BoxLook::Paint(QPainter& painter) const {
@@ -59,7 +74,8 @@ std::shared_ptr<const BoxPieces> BoxPieces::Found(const BoxLook& look, const QTr
   return Kept().Find(KeyOf(look, local)).value_or(nullptr);
 }
 
-// Between the corners lie plain fills: the colour, with the border over it.
+// Between the corners lie plain fills: the colour, with the border over it. A pill has no room
+// between its corners across its short side, and keeps its two rounded ends instead.
 BoxPieces::BoxPieces(const BoxLook& look, const QTransform& local) : look_(look), local_(local) {
   const QRectF placed = local_.mapRect(look_.area);
   const QRect whole = placed.toAlignedRect();
@@ -69,19 +85,29 @@ BoxPieces::BoxPieces(const BoxLook& look, const QTransform& local) : look_(look)
   const qreal border = look_.border_width;
   const bool fits =
       border * std::max(local_.m11(), local_.m22()) < std::min(corner.width(), corner.height()) - 1;
-  if (!fits || whole.width() <= 2 * corner.width() || whole.height() <= 2 * corner.height()) {
+  const Span across = SpanOf(whole.left(), whole.width(), corner.width());
+  const Span down = SpanOf(whole.top(), whole.height(), corner.height());
+  if (!fits || (!across.between && !down.between)) {
     Add(whole.adjusted(-1, -1, 1, 1));
     return;
   }
-  const QPoint far = whole.bottomRight() + QPoint(1, 1) - QPoint(corner.width(), corner.height());
-  for (const int x : {whole.left(), far.x()}) {
-    for (const int y : {whole.top(), far.y()}) Add(QRect({x, y}, corner));
+  for (const auto& [x, width] : across.ends) {
+    for (const auto& [y, height] : down.ends) Add(QRect(x, y, width, height));
   }
-  const qreal left = whole.left() + corner.width(), right = far.x();
-  const qreal top = whole.top() + corner.height(), bottom = far.y();
-  const std::array bands{QRectF(QPointF(left, placed.top()), QPointF(right, placed.bottom())),
-                         QRectF(QPointF(placed.left(), top), QPointF(left, bottom)),
-                         QRectF(QPointF(right, top), QPointF(placed.right(), bottom))};
+  std::vector<QRectF> bands;
+  if (across.between) {
+    const auto [left, right] = *across.between;
+    bands.emplace_back(QPointF(left, placed.top()), QPointF(right, placed.bottom()));
+  }
+  if (down.between) {
+    const auto [top, bottom] = *down.between;
+    for (std::size_t end = 0; end < across.ends.size(); ++end) {
+      const auto [x, width] = across.ends[end];
+      const qreal left = end == 0 ? placed.left() : x;
+      const qreal right = end + 1 == across.ends.size() ? placed.right() : x + width;
+      bands.emplace_back(QPointF(left, top), QPointF(right, bottom));
+    }
+  }
   // As Paint does: the fill reaches the middle of the border's stroke, which lies over it.
   const QRectF filled = local_.mapRect(Inset(border / 2));
   for (const QRectF& band : bands) Fill(band.intersected(filled), look_.color);
