@@ -57,6 +57,8 @@ class WholeMatch : public ::testing::WithParamInterface<Table>, public TableTest
       won.push_back(Gain(*phone) > 0);
       EXPECT_EQ(Gain(*phone), won.back() ? share - kBet : -kBet);
       EXPECT_EQ(DescribeBoard(phone->Board()), DescribeBoard(phones[0]->Board()));
+      // Only over a win.
+      EXPECT_EQ(phone->Sees("Confetti"), won.back());
       GetParam().referee ? ExpectRefereedResult(*phone, won.back(), share)
                          : ExpectHostedResult(*phone, won.back(), share);
     }

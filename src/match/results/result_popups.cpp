@@ -51,9 +51,12 @@ void ResultPopups::ShowTeamResult(const std::string& team, int winners,
   WinPopup_TeamUp_Offline->Show(team, rows, lost);
 }
 
+// A popup takes it once it is made, so that none is made for a result that it never shows.
 void ResultPopups::SetFestive(bool festive) const {
-  WinPopup->SetFestive(festive);
-  WinPopup_TeamUp_Offline->SetFestive(festive);
+  for (const Object& popup : {WinPopup.object(), WinPopup_TeamUp_Offline.object()}) {
+    popup.WhenMade(
+        [festive](const Object& made) { made.GetComponent<ResultView>()->SetFestive(festive); });
+  }
   PlayJingle(festive);
 }
 

@@ -24,7 +24,7 @@ Item {
 
         Picture { objectName: "Partical"; x: -250; y: -250; width: 500; height: 500; picture: result.festive ? "rays?FFC83D" : "rays?39437F" }
     }
-    Burst { x: 270; y: card.y - 46; count: 110; reach: 380; duration: 2200; colors: Theme.seatColors; visible: result.festive }
+    Burst { objectName: "Confetti"; x: 270; y: card.y - 46; count: 110; reach: 380; duration: 2200; colors: Theme.seatColors; visible: result.festive }
     Card {
         id: card
 
