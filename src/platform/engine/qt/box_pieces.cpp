@@ -35,7 +35,7 @@ Key KeyOf(const BoxLook& look, const QTransform& local) {
 // Enough for the looks of the menu and the game scene together, so that either is drawn at once
 // when it is loaded again.
 Recent<Key, std::shared_ptr<const BoxPieces>>& Kept() {
-  static Recent<Key, std::shared_ptr<const BoxPieces>> kept(1 << 20);
+  static Recent<Key, std::shared_ptr<const BoxPieces>> kept(512 << 10);
   return kept;
 }
 
