@@ -53,7 +53,7 @@ void GameBoardSetup::ShowTeams() const {
 void GameBoardSetup::PlayerProfileSetup(PlayerController& player, const net::PlayerInfo& occupant) {
   player.SetData(DescribePlayer(occupant));
   // Shown until the player's own flag, if any, has been loaded.
-  const ui::Image& PlayerCountryPhoto = player.ImgCountryFlag;
+  const ui::Image& PlayerCountryPhoto = player.ImgCountryFlag();
   if (!PlayerCountryPhoto.picture()) PlayerCountryPhoto.SetPicture(Picture::Resource("bd"));
 }
 
@@ -76,9 +76,9 @@ void GameBoardSetup::StopTurnAnnimation() const {
 void GameBoardSetup::ShowStanding(const Progress& progress) const {
   for (const auto& player : game_.gamePlayers) {
     const rules::Seat seat = player->seat();
-    player->LeftPlayerPanel.SetActive(!progress.board.seats[seat].playing);
+    player->LeftPlayerPanel().SetActive(!progress.board.seats[seat].playing);
     game_.Board().Pins().Container(seat).object().SetActive(seating_.IsTaken(seat));
-    player->PlayersToAssignRank.Hide();
+    player->PlayersToAssignRank().Hide();
   }
   int rank = 0;
   for (const rules::Seat seat : progress.PlayerWinnerList) PlayerAt(seat).ShowRank(++rank);

@@ -109,15 +109,15 @@ TEST_F(Turn, TheTimerRingStartsPartFilledWarnsOnceAndStaysFull) {
   PlayerController& player = *GameController::instance->gamePlayers[0];
   int warnings = 0;
   TurnDisplay::ManageTimer(true, player);
-  player.Timer.OnStartActionTime([&] { ++warnings; }, 30, 10);
+  player.Timer().OnStartActionTime([&] { ++warnings; }, 30, 10);
   Do("wait 1.4");
-  EXPECT_NEAR(player.PlayerTimerImage.Fill(), 21.4 / 30, 0.002);
+  EXPECT_NEAR(player.PlayerTimerImage().Fill(), 21.4 / 30, 0.002);
   EXPECT_EQ(warnings, 0);
   Do("wait 0.2");
   EXPECT_EQ(warnings, 1);
   Do("wait 10");
   EXPECT_EQ(warnings, 1);
-  EXPECT_EQ(player.PlayerTimerImage.Fill(), 1);
+  EXPECT_EQ(player.PlayerTimerImage().Fill(), 1);
 }
 
 }  // namespace

@@ -48,9 +48,16 @@ rules::Board SeatLocalPlayers(GameController& game) {
       ThenTheRest(rules::TableSeats(players), [](rules::Seat) { return true; });
   std::vector<ModelSocialProfile::PlayerdataOffline> records;
   for (int row = 0; row < rules::kSeats; ++row) {
-    records.push_back(
-        {ValueOfRow(Utility::GetPlayerNameList(), row, Utility::DefaultPlayerName(row)),
-         ValueOfRow(Utility::GetPlayerSeletedColorList(), row, row), rows[row]});
+    const int color = ValueOfRow(Utility::GetPlayerSeletedColorList(), row, row);
+    if (row < players) {
+      records.push_back(
+          {ValueOfRow(Utility::GetPlayerNameList(), row, Utility::DefaultPlayerName(row)), color,
+           rows[row]});
+      continue;
+    }
+    // An empty seat shows nobody; only its quarter of the board takes the colour.
+    PlayerController& empty = *game.gamePlayers[rows[row]];
+    empty.SetColorIndex(Utility::ParseColor(std::to_string(color)).value_or(empty.ColorIndex()));
   }
   game.SetPlayerDataForOfflineMode(records);
   return PinEnableDisableByMode(game, players);

@@ -17,8 +17,8 @@ using namespace ModelSocialProfile;
 
 // One red ball for each absence; the absence for which there is no ball puts the player out.
 void ReturnFromBackgroundData(const PlayerController& player, int BgCount) {
-  for (int ball = 0; ball < std::min<int>(BgCount, player.RedBall.size()); ++ball) {
-    player.RedBall[ball].Show();
+  for (int ball = 0; ball < std::min<int>(BgCount, player.RedBall().size()); ++ball) {
+    player.RedBall()[ball].Show();
   }
 }
 
@@ -28,7 +28,7 @@ void StoreTurn(const auto& record) {
 }
 
 bool IsOut(const PlayerController& player, int BgCount) {
-  return BgCount > std::ssize(player.RedBall);
+  return BgCount > std::ssize(player.RedBall());
 }
 
 // A pair moves as one, so the jump of an announcement takes every pin that it lists.

@@ -107,7 +107,7 @@ std::vector<ResultRow> ResultPopups::RowsOf(const ModelSocialProfile::PlayerWinn
   std::vector<ResultRow> rows;
   for (const rules::Seat seat : {player->seat(), rules::Partner(player->seat())}) {
     const PlayerController& partner = *seats_.gamePlayers[seat];
-    if (!partner.TxtName.Get().empty()) rows.push_back(ResultRow::Of(partner, 1));
+    if (!partner.TxtName().Get().empty()) rows.push_back(ResultRow::Of(partner, 1));
   }
   return rows;
 }

@@ -8,9 +8,9 @@
 namespace tavlora {
 
 ResultRow ResultRow::Of(const PlayerController& player, int rank, std::int64_t coins) {
-  const Picture photo = player.ImgProfilePic.picture();
+  const Picture photo = player.ImgProfilePic().picture();
   const Picture pin = Picture::Resource("Menu/Pins/Pin" + Utility::ColorName(player.ColorIndex()));
-  return {rank, player.TxtName.Get(), photo ? photo : pin, coins};
+  return {rank, player.TxtName().Get(), photo ? photo : pin, coins};
 }
 
 void ResultView::Start() {

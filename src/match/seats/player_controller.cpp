@@ -8,9 +8,8 @@ namespace tavlora {
 PlayerController::PlayerController(Object panel, GameBoard& board, rules::Seat seat,
                                    Object searching_panel, std::string searching_entry)
     : Component(std::move(panel)),
-      LeftPlayerPanel(Find("LeftPlayerPanel_" + std::to_string(seat))),
-      PlayersToAssignRank(Find("PlayersToAssignRank_" + std::to_string(seat))),
       Cell(board.Quarter(seat).Find("Cell")),
+      look_(Find("SeatLook"), seat),
       board_(board),
       seat_(seat),
       searching_panel_(std::move(searching_panel)),
@@ -24,36 +23,36 @@ PlayerController::PlayerController(Object panel, GameBoard& board, rules::Seat s
 void PlayerController::SetData(const Playerdata& data) {
   UserId = data.UserId;
   SetNameAndColor(data);
-  TxtCountryName.Set(data.countryName);
-  Run(ApplicationManager::GetImageFromURL(data.ProfilePic, ImgProfilePic));
-  ImgCountryFlag.SetPicture({});
+  TxtCountryName().Set(data.countryName);
+  Run(ApplicationManager::GetImageFromURL(data.ProfilePic, ImgProfilePic()));
+  ImgCountryFlag().SetPicture({});
   if (!data.CountryFlag.empty()) {
-    Run(ApplicationManager::GetImageFromURL(data.CountryFlag, ImgCountryFlag));
+    Run(ApplicationManager::GetImageFromURL(data.CountryFlag, ImgCountryFlag()));
   }
-  LeftPlayerPanel.Hide();
+  LeftPlayerPanel().Hide();
 }
 
 void PlayerController::SetDataForOffline(const Playerdata& data) {
   static constexpr std::array kAvatars{"avatars/fox", "avatars/lion", "avatars/frog",
                                        "avatars/penguin"};
   SetNameAndColor(data);
-  ImgProfilePic.SetPicture(Picture::Resource(kAvatars[color_]));
+  ImgProfilePic().SetPicture(Picture::Resource(kAvatars[color_]));
 }
 
 void PlayerController::SetNameAndColor(const Playerdata& data) {
   object().Show();
-  TxtName.Set(data.UserName);
+  TxtName().Set(data.UserName);
   SetColorIndex(Utility::ParseColor(data.ColorIndex).value_or(color_));
 }
 
 void PlayerController::RemoveData() {
   StopRoutines();
   UserId.clear();
-  TxtName.Set("");
-  TxtCountryName.Set("");
-  ImgCountryFlag.SetPicture({});
-  ImgProfilePic.SetPicture({});
-  LeftPlayerPanel.Show();
+  TxtName().Set("");
+  TxtCountryName().Set("");
+  ImgCountryFlag().SetPicture({});
+  ImgProfilePic().SetPicture({});
+  LeftPlayerPanel().Show();
 }
 
 void PlayerController::SetDataForSearchingPlayerAnimation(const Playerdata& data) {
@@ -91,8 +90,8 @@ void PlayerController::SetPosition(int position) {
 }
 
 void PlayerController::ShowRank(int rank) const {
-  PlayersToAssignRank.Set(std::to_string(rank));
-  PlayersToAssignRank.Show();
+  PlayersToAssignRank().Set(std::to_string(rank));
+  PlayersToAssignRank().Show();
 }
 
 }  // namespace tavlora

@@ -6,7 +6,8 @@
 #include "board/game_board.h"
 #include "core/records/plugin_events.h"
 #include "core/utility.h"
-#include "match/seats/action_time_controller.h"
+#include "match/seats/seat_look.h"
+#include "platform/engine/made.h"
 
 namespace tavlora {
 
@@ -38,21 +39,22 @@ class PlayerController : public Component {
   void ShowOnTurn(bool on_turn) const { object().Set("onTurn", on_turn); }
   void ShowRank(int rank) const;
   // Empty for no team.
-  void SetTeam(const std::string& team) const { TxtTeam.Set(team); }
+  void SetTeam(const std::string& team) const { TxtTeam().Set(team); }
 
   // Empty for a seat without a player, and in a local game.
   std::string UserId;
 
-  const ui::Text TxtName = Find("TxtName");
-  const ui::Text TxtCountryName = Find("TxtCountryName");
-  const ui::Text TxtTeam = Find("TxtTeam");
-  const ui::Image ImgProfilePic = Find("ImgProfilePic");
-  const ui::Image ImgCountryFlag = Find("ImgCountryFlag");
-  const ui::FillImage PlayerTimerImage = Find("PlayerTimerImage");
-  ActionTimeController& Timer = PlayerTimerImage.Add<ActionTimeController>();
-  const std::array<Object, 5> RedBall = FindEach<Object, 5>("RedBall");
-  const Object LeftPlayerPanel;
-  const ui::Text PlayersToAssignRank;
+  // What its panel shows; reaching any of it makes that.
+  const ui::Text& TxtName() const { return look_->TxtName; }
+  const ui::Text& TxtCountryName() const { return look_->TxtCountryName; }
+  const ui::Text& TxtTeam() const { return look_->TxtTeam; }
+  const ui::Image& ImgProfilePic() const { return look_->ImgProfilePic; }
+  const ui::Image& ImgCountryFlag() const { return look_->ImgCountryFlag; }
+  const ui::FillImage& PlayerTimerImage() const { return look_->PlayerTimerImage; }
+  ActionTimeController& Timer() const { return look_->Timer; }
+  const std::array<Object, 5>& RedBall() const { return look_->RedBall; }
+  const Object& LeftPlayerPanel() const { return look_->LeftPlayerPanel; }
+  const ui::Text& PlayersToAssignRank() const { return look_->PlayersToAssignRank; }
   // The seat's coloured cells, which blink on its turn.
   const Object Cell;
 
@@ -67,6 +69,7 @@ class PlayerController : public Component {
   void SetPinMaterial(std::string look) const { PinBottom.SetMaterial(std::move(look)); }
   void SetPinTexture(std::string look) const { Pins.SetMaterial(std::move(look)); }
 
+  const Made<SeatLook> look_;
   GameBoard& board_;
   const rules::Seat seat_;
   Utility::PlayerAlignment Alignment = Utility::Left;

@@ -43,8 +43,8 @@ Routine TurnDisplay::BoardCellBlinkAnimation(Object cells, double step_per_frame
 }
 
 void TurnDisplay::ManageTimer(bool status, PlayerController& player) {
-  player.PlayerTimerImage.SetActive(status);
-  player.Timer.IsActiveTimer = status;
+  player.PlayerTimerImage().SetActive(status);
+  player.Timer().IsActiveTimer = status;
 }
 
 void TurnDisplay::StartTimer(PlayerController& player, double total_seconds,
@@ -52,9 +52,9 @@ void TurnDisplay::StartTimer(PlayerController& player, double total_seconds,
   StopTimer();
   timed_ = &player;
   ManageTimer(true, player);
-  player.PlayerTimerImage.Set("urgent", false);
-  const auto warn = [ring = player.PlayerTimerImage] { ring.Set("urgent", true); };
-  player.Timer.OnStartActionTime(warn, total_seconds, remaining_seconds);
+  player.PlayerTimerImage().Set("urgent", false);
+  const auto warn = [ring = player.PlayerTimerImage()] { ring.Set("urgent", true); };
+  player.Timer().OnStartActionTime(warn, total_seconds, remaining_seconds);
 }
 
 void TurnDisplay::StopTimer() {

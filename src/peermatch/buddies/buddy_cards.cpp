@@ -5,8 +5,8 @@
 namespace tavlora::peer {
 
 void BuddyCard::Show(const PlayerController& player) const {
-  picture.SetPicture(player.ImgProfilePic.picture());
-  mSG.Set(player.TxtName.Get() + news_);
+  picture.SetPicture(player.ImgProfilePic().picture());
+  mSG.Set(player.TxtName().Get() + news_);
   object().Show();
 }
 

@@ -46,7 +46,7 @@ void BuddyDesk::FetchProfile(rules::Seat seat) {
 
 void BuddyDesk::ShowPlayerProfilePopup_GamePlay(const ModelJson::PlayerDetailsGamePlay& details,
                                                 rules::Seat seat) {
-  statistics_.Show(details, PlayerAt(seat).ImgProfilePic.picture());
+  statistics_.Show(details, PlayerAt(seat).ImgProfilePic().picture());
   const bool IsLocallyCanBuddy = CanBuddyStatus[seat];
   BuddyIcon.SetActive(details.isCanBuddy == "True" && IsLocallyCanBuddy);
   BuddyIcon.RemoveListeners();

@@ -59,7 +59,7 @@ class RefereedTable : public LocalTable {
 TEST_F(RefereedTable, ThePotIsTheBetTimesThePlayersHoweverOftenTheyAreListed) {
   Hear(2, kPlayers);
   EXPECT_EQ(ui::Text(Scenes::Find("WinningAmount")).Get(), "600 k Gold");
-  EXPECT_EQ(Seat(0).TxtName.Get(), "Al");
+  EXPECT_EQ(Seat(0).TxtName().Get(), "Al");
   EXPECT_EQ(Seat(0).ColorIndex(), Utility::Green);
 }
 
@@ -77,13 +77,13 @@ TEST_F(RefereedTable, OnlyTheOwnTurnVibratesAndGivesTheDie) {
   EXPECT_TRUE(Sees("TurnAnimation") && board().CanRollByTap());
   EXPECT_THAT(DeviceUse(), Contains("vibrate"));
   Do("wait 15");
-  EXPECT_NEAR(Seat(0).PlayerTimerImage.Fill(), 0.5, 0.01);
-  EXPECT_FALSE(Seat(2).PlayerTimerImage.IsActive());
+  EXPECT_NEAR(Seat(0).PlayerTimerImage().Fill(), 0.5, 0.01);
+  EXPECT_FALSE(Seat(2).PlayerTimerImage().IsActive());
 
   HearOf("me", 21, R"("BgCount":2)");
   EXPECT_FALSE(board().CanRollByTap());
-  EXPECT_TRUE(Seat(0).RedBall[1].IsActive());
-  EXPECT_FALSE(Seat(0).RedBall[2].IsActive());
+  EXPECT_TRUE(Seat(0).RedBall()[1].IsActive());
+  EXPECT_FALSE(Seat(0).RedBall()[2].IsActive());
 }
 
 TEST_F(RefereedTable, ABurstIsPlayedOneMoveAfterTheOther) {
@@ -147,7 +147,7 @@ TEST_F(RefereedTable, AResynchronisationLeavesNoRingOrSixAndTakesUpAMoveWhoseRol
   Do("wait 0.5");
   EXPECT_FALSE(board().IsMarked({2, 1}));
   EXPECT_EQ(board().State().seats[2].sixes, 0);
-  EXPECT_NEAR(Seat(2).PlayerTimerImage.Fill(), 2.0 / 3, 0.02);
+  EXPECT_NEAR(Seat(2).PlayerTimerImage().Fill(), 2.0 / 3, 0.02);
   Moved("you", 4, "0");
   Do("wait 1");
   EXPECT_THAT(PinsOf(2), ElementsAre(24, -1, -1, -1));
