@@ -33,13 +33,20 @@ QString Colour(const QQuickItem& item, const char* property) {
   return Quoted(item.property(property).value<QColor>().name(QColor::HexArgb));
 }
 
-// What the item itself draws: a box, a text or a picture of the game's, and otherwise nothing.
+// What the item itself draws: a box or rectangle, a text or a picture of the game's, and otherwise
+// nothing.
 QString Look(const QQuickItem& item) {
   if (item.inherits("tavlora::Box")) {
     return "Rectangle { color: " + Colour(item, "color") +
            "; radius: " + item.property("radius").toString() +
            "; border.width: " + item.property("borderWidth").toString() +
            "; border.color: " + Colour(item, "borderColor") + "; ";
+  }
+  // The game's own rectangles, the pieces of confetti, have no border.
+  if (item.inherits("QQuickRectangle")) {
+    return "Rectangle { color: " + Colour(item, "color") +
+           "; radius: " + item.property("radius").toString() +
+           "; antialiasing: " + (item.antialiasing() ? "true" : "false") + "; ";
   }
   if (item.inherits("QQuickText")) {
     const QFont font = item.property("font").value<QFont>();
