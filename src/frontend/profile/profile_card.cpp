@@ -7,27 +7,10 @@ namespace tavlora {
 
 ProfileCard::ProfileCard(Object canvas) : canvas_(std::move(canvas)) {
   ImageProfilePopup.WhenMade([this](const Object& card) {
-    FindCard(card);
+    face_.emplace(card);
+    PlayerImage.ShowOnCard(card.Find("ProfilePlayerImage"));
     LoadCard(Preferences::GetProfileOrGuest());
   });
-}
-
-void ProfileCard::FindCard(const Object& card) {
-  UserNameProfile = card.Find("UserNameProfile");
-  ProfileUserId = card.Find("ProfileUserId");
-  PlayerId = card.Find("PlayerId");
-  CountryName = card.Find("CountryName");
-  Level = card.Find("Level");
-  League = card.Find("League");
-  TotalEarning = card.Find("TotalEarning");
-  CurrentGold = card.Find("CurrentGold");
-  GamesWon = card.Find("GamesWon");
-  WinRate = card.Find("WinRate");
-  Player2Win = card.Find("Player2Win");
-  Player4Win = card.Find("Player4Win");
-  PrivateTableWin = card.Find("PrivateTableWin");
-  ProfileCountryImage = &WebPicture::On(card.Find("ProfileCountryImage"));
-  PlayerImage.ShowOnCard(card.Find("ProfilePlayerImage"));
 }
 
 void ProfileCard::LoadData() {
@@ -40,31 +23,33 @@ void ProfileCard::LoadData() {
   LoadCard(profile);
 }
 
-void ProfileCard::LoadCard(const Preferences::UserProfile& profile) {
-  UserNameProfile.Set(profile.userName);
-  ProfileUserId.Set(profile.userId);
-  PlayerId.Set(profile.playerId);
-  CountryName.Set(profile.countryName);
-  PrivateTableWin.Set(profile.PrivateTableWin);
+void ProfileCard::LoadCard(const Preferences::UserProfile& profile) const {
   ShowTotals(TotalsOf(profile));
-  if (ProfileCountryImage) ProfileCountryImage->DownloadImgFromURL(profile.countryFlag);
+  if (!face_) return;
+  face_->UserNameProfile.Set(profile.userName);
+  face_->ProfileUserId.Set(profile.userId);
+  face_->PlayerId.Set(profile.playerId);
+  face_->CountryName.Set(profile.countryName);
+  face_->PrivateTableWin.Set(profile.PrivateTableWin);
+  face_->ProfileCountryImage.DownloadImgFromURL(profile.countryFlag);
 }
 
 void ProfileCard::ShowGold(const std::string& gold) const {
   GoldCounterLabel.Set(gold);
-  CurrentGold.Set(gold);
+  if (face_) face_->CurrentGold.Set(gold);
 }
 
 void ProfileCard::ShowTotals(const Totals& totals) const {
   ShowGold(totals.TotalGold);
   HeaderLevel.Set(totals.Level);
-  Level.Set(totals.Level);
-  League.Set(totals.League);
-  TotalEarning.Set(totals.TotalEarning);
-  GamesWon.Set(totals.GamesWon.str() + " of " + totals.GamePlayed.str());
-  WinRate.Set(totals.WinRate);
-  Player2Win.Set(totals.Player2Win);
-  Player4Win.Set(totals.Player4Win);
+  if (!face_) return;
+  face_->Level.Set(totals.Level);
+  face_->League.Set(totals.League);
+  face_->TotalEarning.Set(totals.TotalEarning);
+  face_->GamesWon.Set(totals.GamesWon.str() + " of " + totals.GamePlayed.str());
+  face_->WinRate.Set(totals.WinRate);
+  face_->Player2Win.Set(totals.Player2Win);
+  face_->Player4Win.Set(totals.Player4Win);
 }
 
 }  // namespace tavlora

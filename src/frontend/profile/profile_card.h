@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "frontend/profile/cached_own_picture.h"
@@ -10,8 +11,8 @@
 namespace tavlora {
 
 // The stored profile wherever the menu shows it: the header, and the card behind it. The card is
-// made when it is first opened, and filled from the stored profile then; its texts do nothing
-// until that.
+// made when it is first opened, and filled from the stored profile then; until that, only the
+// header shows what changes.
 class ProfileCard {
  public:
   explicit ProfileCard(Object canvas);
@@ -27,8 +28,28 @@ class ProfileCard {
   Picture OwnPicture() const { return PlayerImage.picture(); }
 
  private:
-  void FindCard(const Object& card);
-  void LoadCard(const Preferences::UserProfile& profile);
+  // The card's own texts and pictures.
+  struct Face {
+    explicit Face(Object made) : card(std::move(made)) {}
+
+    const Object card;
+    const ui::Text UserNameProfile = card.Find("UserNameProfile");
+    const ui::Text ProfileUserId = card.Find("ProfileUserId");
+    const ui::Text PlayerId = card.Find("PlayerId");
+    const ui::Text CountryName = card.Find("CountryName");
+    const ui::Text Level = card.Find("Level");
+    const ui::Text League = card.Find("League");
+    const ui::Text TotalEarning = card.Find("TotalEarning");
+    const ui::Text CurrentGold = card.Find("CurrentGold");
+    const ui::Text GamesWon = card.Find("GamesWon");
+    const ui::Text WinRate = card.Find("WinRate");
+    const ui::Text Player2Win = card.Find("Player2Win");
+    const ui::Text Player4Win = card.Find("Player4Win");
+    const ui::Text PrivateTableWin = card.Find("PrivateTableWin");
+    WebPicture& ProfileCountryImage = WebPicture::On(card.Find("ProfileCountryImage"));
+  };
+
+  void LoadCard(const Preferences::UserProfile& profile) const;
 
   const Object canvas_;
   const Object ImageProfilePopup = canvas_.Find("ImageProfilePopup");
@@ -41,20 +62,8 @@ class ProfileCard {
   const ui::Text OnlineTables = OnlineLine.Find("OnlineTables");
   CachedOwnPicture& PlayerImage = canvas_.Find("ProfileHeader/PlayerImage").Add<CachedOwnPicture>();
 
-  ui::Text UserNameProfile;
-  ui::Text ProfileUserId;
-  ui::Text PlayerId;
-  ui::Text CountryName;
-  ui::Text Level;
-  ui::Text League;
-  ui::Text TotalEarning;
-  ui::Text CurrentGold;
-  ui::Text GamesWon;
-  ui::Text WinRate;
-  ui::Text Player2Win;
-  ui::Text Player4Win;
-  ui::Text PrivateTableWin;
-  WebPicture* ProfileCountryImage = nullptr;
+  // Empty until the card is made.
+  std::optional<Face> face_;
 };
 
 }  // namespace tavlora
