@@ -106,7 +106,7 @@ void GameBoardSetup::FindMovablePins(const Progress& progress) const {
 }
 
 std::vector<rules::PinNumber> Choices(const Progress& progress) {
-  if (progress.Due() != rules::Step::Choose) return {};
+  if (!progress.turn) return {};
   return rules::MovablePins(progress.board, *progress.turn);
 }
 

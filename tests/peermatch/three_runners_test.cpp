@@ -167,8 +167,7 @@ class PeerLeg {
     return progress().IsOver() ? std::nullopt : progress().OnTurn();
   }
   std::vector<PinNumber> Movable() const {
-    if (progress().Due() != rules::Step::Choose) return {};
-    return rules::MovablePins(progress().board, *progress().turn);
+    return rules::MovablePins(progress().board, progress().turn.value());
   }
 
   void Roll(int die) { Raise(Constants::SendDiceNo_Event, {{Constants::KEY_DICENUMBER, die}}); }

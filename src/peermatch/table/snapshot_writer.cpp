@@ -40,8 +40,7 @@ MovablePins ListMovablePins(const Progress& progress, rules::Seat addressee) {
   std::vector<int> marks;
   if (progress.OnTurn() != addressee) return {marks};
   for (rules::PinNumber pin = 0; pin < rules::kPinsPerSeat; ++pin) {
-    marks.push_back(progress.Due() == rules::Step::Choose &&
-                    rules::PlanMove(progress.board, *progress.turn, pin));
+    marks.push_back(rules::PlanMove(progress.board, *progress.turn, pin).has_value());
   }
   return {marks};
 }
