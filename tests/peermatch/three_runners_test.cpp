@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 
+#include "core/utility.h"
 #include "peermatch/table/match_log.h"
 #include "rules/rules.h"
 #include "server/referee/test_table.h"
@@ -371,10 +372,7 @@ class RefereedPhoneLeg {
     return **std::ranges::find(phones_, user, [](Phone* phone) { return UserOf(*phone); });
   }
   Seat PositionOf(int index) const {
-    constexpr std::array<std::string_view, rules::kSeats> kColours{"Red", "Yellow", "Green",
-                                                                   "Blue"};
-    return static_cast<Seat>(std::ranges::find(kColours, shown_.seats[index].colour) -
-                             kColours.begin());
+    return static_cast<Seat>(Utility::ParseColor(shown_.seats[index].colour).value());
   }
 
   World world_;
