@@ -27,8 +27,6 @@ ModelJson::RoomProperties TermsOf(const net::Properties& properties) {
   return terms ? *terms : ModelJson::RoomProperties();
 }
 
-constexpr char kCannotOpen[] = "Such a table cannot be opened";
-
 std::optional<std::string> CheckLeagueTerms(const ModelJson::RoomProperties& terms,
                                             const net::RoomOptions& options, backend::Gold bet) {
   const bool private_table = terms.LobbyName == Constants::GAMETYPE_PRIVATE_TABLE;

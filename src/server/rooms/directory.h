@@ -11,6 +11,9 @@
 
 namespace tavlora::server {
 
+// Why a room is not opened, where there is no more to say; the house says it too.
+inline constexpr char kCannotOpen[] = "Such a table cannot be opened";
+
 // What a game adds to the room service. Each part is optional.
 struct House {
   // Why a room may not be opened, if it may not.

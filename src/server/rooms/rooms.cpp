@@ -152,7 +152,6 @@ void Rooms::Create(const Visitor& visitor, const net::Join& request, Time now) {
   const bool sound =
       IsSoundName(request.name) && IsSoundName(request.lobby) && AreSoundOptions(*request.create);
   const Place lobby{visitor.version, request.lobby};
-  constexpr char kCannotOpen[] = "Such a table cannot be opened";
   std::optional<std::string> objection = kCannotOpen;
   if (sound) objection = directory_.Objection(lobby, request.name, *request.create);
   if (objection) return Fail(visitor, JoinError::kNotAllowed, *objection);
