@@ -180,7 +180,6 @@ House MakeHouse(BackendDesk& desk, Forfeits& forfeits, std::function<referee::Di
             forfeits.Forget(room);
           }};
   if (!make_dice) {
-    // Without a referee nobody else holds a league table to its listed players.
     house.seated = [&desk, show_out](const Room& room, const UserId& user, Time now) {
       CheckLeaguePlayer(desk, show_out, room, user, now);
     };
