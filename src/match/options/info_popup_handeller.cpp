@@ -5,10 +5,7 @@
 
 namespace tavlora {
 
-void Info_PopupHandeller::Awake() {
-  Instance = this;
-  Button_Rules.OnClick(*this, RulesPopupOpen);
-}
+void Info_PopupHandeller::Awake() { Button_Rules.OnClick(*this, RulesPopupOpen); }
 
 void Info_PopupHandeller::Start() {
   VariationType.Set(Constants::GameMode);

@@ -10,8 +10,6 @@ class Info_PopupHandeller : public PassingPanel {
  public:
   using PassingPanel::PassingPanel;
 
-  static inline Ref<Info_PopupHandeller> Instance;
-
   static void RulesPopupOpen();
 
  private:
