@@ -19,10 +19,7 @@ class Made {
 
   const Object& object() const { return object_; }
   // Makes it.
-  T& operator*() const {
-    object_.Make();
-    return *object_.GetComponent<T>();
-  }
+  T& operator*() const { return *object_.GetComponent<T>(); }
   T* operator->() const { return &**this; }
 
  private:
