@@ -11,6 +11,7 @@
 #include "match/results/win_prize_popup.h"
 #include "match/waiting/player_searching_script.h"
 #include "peermatch/multiplayer_game_controller.h"
+#include "platform/engine/made.h"
 #include "platform/net/room_client.h"
 
 namespace tavlora {
@@ -45,8 +46,8 @@ void WireGamePlay(const Object& canvas) {
   canvas.Add<ExitGameHandeller>([&game] { return game.Waiting().CloseLeaveQuestion(); });
   canvas.Add<ExitPopupTeamUp>(game);
   canvas.Find("WinPrizePopup").Add<WinPrizePopup>();
-  game.PopupMenu.WhenMade([](const Object& menu) { menu.Add<PopupSettings>(); });
-  canvas.Find("PopupInfo").WhenMade([](const Object& info) { info.Add<Info_PopupHandeller>(); });
+  AddWhenMade<PopupSettings>(game.PopupMenu);
+  AddWhenMade<Info_PopupHandeller>(canvas.Find("PopupInfo"));
 }
 
 }  // namespace tavlora

@@ -19,11 +19,6 @@
 namespace tavlora {
 namespace {
 
-template <class T>
-void WhenMade(const Object& canvas, std::string_view name) {
-  canvas.Find(name).WhenMade([](const Object& popup) { popup.Add<T>(); });
-}
-
 // The popup is made when its button is first tapped. `owner` binds the button.
 template <class T, class Open>
 void OpensWith(const Scope& owner, const Object& popup, const ui::Button& opener, Open T::*open) {
@@ -32,7 +27,7 @@ void OpensWith(const Scope& owner, const Object& popup, const ui::Button& opener
 
 void WireAccount(const Object& canvas, const Menu& menu) {
   canvas.Add<PopupProfile>();
-  WhenMade<PlayerProfileSetup_GamePlay>(canvas, "MyPlayerProfile");
+  AddWhenMade<PlayerProfileSetup_GamePlay>(canvas.Find("MyPlayerProfile"));
   OpensWith(menu, canvas.Find("PopupWatchVideo"), canvas.Find("ButtonBonus"),
             &PopupWatchVideo::OpenWatchVideoPopup);
   const Object friends = canvas.Find("PopupFriendsActive");
@@ -47,11 +42,11 @@ void WireAccount(const Object& canvas, const Menu& menu) {
 
 // Made when first opened.
 void WireLaunchPopups(const Object& canvas) {
-  WhenMade<PopupVariation1On1>(canvas, "ImagePopupVariation1On1");
-  WhenMade<PopupVariation4Players>(canvas, "ImagePopupVariation4Players");
-  WhenMade<PopupVariationPrivateTable>(canvas, "ImagePopupVariationPrivateTable");
-  WhenMade<PopupVariationTeamUp>(canvas, "ImagePopupVariationTeamUp");
-  WhenMade<PopupVariationPlayOffline>(canvas, "ImagePopupVariationPlayOffline");
+  AddWhenMade<PopupVariation1On1>(canvas.Find("ImagePopupVariation1On1"));
+  AddWhenMade<PopupVariation4Players>(canvas.Find("ImagePopupVariation4Players"));
+  AddWhenMade<PopupVariationPrivateTable>(canvas.Find("ImagePopupVariationPrivateTable"));
+  AddWhenMade<PopupVariationTeamUp>(canvas.Find("ImagePopupVariationTeamUp"));
+  AddWhenMade<PopupVariationPlayOffline>(canvas.Find("ImagePopupVariationPlayOffline"));
 }
 
 }  // namespace
@@ -62,7 +57,7 @@ void WireMenu(const Object& canvas) {
   WireAccount(canvas, menu);
   WireLaunchPopups(canvas);
   Decorate(canvas);
-  WhenMade<Menu_PopupHandeller>(canvas, "OptionsPanel");
+  AddWhenMade<Menu_PopupHandeller>(canvas.Find("OptionsPanel"));
   const Object options = canvas.Find("OptionsPanel");
   ui::Button(canvas.Find("ButtonOptions")).OnClick(menu, [options] { options.Show(); });
 }

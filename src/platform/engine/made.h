@@ -6,15 +6,22 @@
 
 namespace tavlora {
 
-// A component that its object is given when the scene makes that object (see Object::Make), so
-// that both come when first needed.
+// Gives the object a T(object, arguments...) once the scene makes it (see Object::Make); at once
+// if it is made. The arguments are copied, so pass std::ref for a reference.
+template <class T, class... Arguments>
+void AddWhenMade(const Object& object, Arguments... arguments) {
+  object.WhenMade([arguments...](const Object& made) { made.Add<T>(arguments...); });
+}
+
+// A component that its object is given when the scene makes that object, so that both come when
+// first needed.
 template <class T>
 class Made {
  public:
-  // T(object, arguments...); they are copied, so pass std::ref for a reference.
+  // T(object, arguments...), as AddWhenMade gives it.
   template <class... Arguments>
   explicit Made(Object object, Arguments... arguments) : object_(std::move(object)) {
-    object_.WhenMade([arguments...](const Object& made) { made.Add<T>(arguments...); });
+    AddWhenMade<T>(object_, arguments...);
   }
 
   const Object& object() const { return object_; }
