@@ -2,7 +2,6 @@
 // machine.
 
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
